@@ -1,0 +1,4 @@
+// The game's version text.
+namespace ls {
+const char* GameVersion() { return LONGSHOT_VERSION; }
+}  // namespace ls

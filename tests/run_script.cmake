@@ -1,0 +1,18 @@
+# Runs one automation script against a fresh data folder.
+# A script may hold "# runs: N" to run N times on the same data folder (to check what persists),
+# and "# run K:" sections to be given to run K only.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${SCRIPT} body)
+set(runs 1)
+if(body MATCHES "# runs: ([0-9]+)")
+  set(runs ${CMAKE_MATCH_1})
+endif()
+foreach(run RANGE 1 ${runs})
+  execute_process(
+    COMMAND ${GAME} --headless --data-dir ${WORK}/data --script ${SCRIPT} --run ${run}
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "script ${SCRIPT} run ${run} exited ${rc}")
+  endif()
+endforeach()

@@ -34,16 +34,26 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
   };
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--help" || a == "-h") c.help = true;
-    else if (a == "--version") c.version = true;
-    else if (a == "--headless") c.headless = true;
-    else if (a == "--fullscreen") c.fullscreen = true;
-    else if (a == "--windowed") c.windowed = true;
-    else if (a == "--data-dir") c.dataDir = value(i, "--data-dir");
-    else if (a == "--resources") c.resourcesDir = value(i, "--resources");
-    else if (a == "--script") c.script = value(i, "--script");
-    else if (a == "--scene") c.scene = value(i, "--scene");
-    else if (a == "--analytics") c.analytics = true;
+    if (a == "--help" || a == "-h")
+      c.help = true;
+    else if (a == "--version")
+      c.version = true;
+    else if (a == "--headless")
+      c.headless = true;
+    else if (a == "--fullscreen")
+      c.fullscreen = true;
+    else if (a == "--windowed")
+      c.windowed = true;
+    else if (a == "--data-dir")
+      c.dataDir = value(i, "--data-dir");
+    else if (a == "--resources")
+      c.resourcesDir = value(i, "--resources");
+    else if (a == "--script")
+      c.script = value(i, "--script");
+    else if (a == "--scene")
+      c.scene = value(i, "--scene");
+    else if (a == "--analytics")
+      c.analytics = true;
     else if (a == "--run") {
       std::string v = value(i, "--run");
       c.run = std::atoi(v.c_str());

@@ -16,7 +16,7 @@ struct CommandLine {
   std::string dataDir;       // empty: the default data folder
   std::string resourcesDir;  // empty: found next to the executable or in the source tree
   std::string script;
-  int run = 1;  // which run of a multi-run script this is
+  int run = 1;        // which run of a multi-run script this is
   std::string scene;  // start in this scene instead of the splash
   int width = 0, height = 0;
   std::optional<double> screenshotAfter;

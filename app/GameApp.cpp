@@ -24,7 +24,8 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   if (store) {
     store_ = std::move(store);
   } else {
-    std::filesystem::path dir = options_.dataDir.empty() ? StoreOpener::DefaultDataDir() : std::filesystem::path(options_.dataDir);
+    std::filesystem::path dir =
+        options_.dataDir.empty() ? StoreOpener::DefaultDataDir() : std::filesystem::path(options_.dataDir);
     store_ = StoreOpener::Open(dir);
   }
   Prefs::SetStore(store_.get());

@@ -57,7 +57,8 @@ void DumpTree(std::ostream& out, GameObject* go, int depth) {
   out << std::string(depth * 2, ' ') << go->name << (go->activeSelf() ? "" : " [inactive]");
   if (go->tag != "Untagged") out << " #" << go->tag;
   if (auto* t = go->GetComponent<Text>()) out << " \"" << t->text << "\"";
-  if (auto* b = go->GetComponent<Button>()) out << (b->interactable ? " (button)" : " (button, not interactable)");
+  if (auto* b = go->GetComponent<Button>())
+    out << (b->interactable ? " (button)" : " (button, not interactable)");
   out << '\n';
   for (Transform* c : go->transform()->children()) DumpTree(out, c->gameObject(), depth + 1);
 }
@@ -108,7 +109,8 @@ void ScriptCommands::Register(const std::string& words, const std::string& usage
   Table()[words] = {usage, std::move(handler)};
 }
 
-const CommandHandler* ScriptCommands::Match(std::string_view line, std::string_view& rest, std::string* words) {
+const CommandHandler* ScriptCommands::Match(std::string_view line, std::string_view& rest,
+                                            std::string* words) {
   std::string_view t = line;
   std::string_view first = NextWord(t);
   std::string_view afterFirst = t;
@@ -135,29 +137,32 @@ std::vector<std::pair<std::string, std::string>> ScriptCommands::Usages() {
 }
 
 void ScriptCommands::RegisterCore() {
-  Register("wait", "wait SECONDS: run frames of 1/60 s for that much game-loop time", [](ScriptContext& c, std::string_view a) {
-    double s;
-    if (!ParseDouble(a, s) || s < 0) return CommandResult::Error("wait wants a number of seconds");
-    c.Frames(static_cast<int>(std::llround(s * 60)));
-    return CommandResult::Ok();
-  });
+  Register("wait", "wait SECONDS: run frames of 1/60 s for that much game-loop time",
+           [](ScriptContext& c, std::string_view a) {
+             double s;
+             if (!ParseDouble(a, s) || s < 0) return CommandResult::Error("wait wants a number of seconds");
+             c.Frames(static_cast<int>(std::llround(s * 60)));
+             return CommandResult::Ok();
+           });
   Register("frames", "frames N: run N frames", [](ScriptContext& c, std::string_view a) {
     long long n;
     if (!ParseInt(a, n) || n < 0) return CommandResult::Error("frames wants a whole number");
     c.Frames(static_cast<int>(n));
     return CommandResult::Ok();
   });
-  Register("click", "click PATH: press the button at PATH as a player would", [](ScriptContext& c, std::string_view a) {
-    GameObject* go = c.FindPath(a);
-    if (!go) return CommandResult::Error("no such object " + Quote(a));
-    auto* b = go->GetComponent<Button>();
-    if (!b) return CommandResult::Error(Quote(a) + " is not a button");
-    if (!go->activeInHierarchy()) return CommandResult::Fail("a clickable button at " + Quote(a), "it is inactive");
-    if (!b->interactable || !b->enabled())
-      return CommandResult::Fail("a clickable button at " + Quote(a), "it is not interactable");
-    b->Click();
-    return CommandResult::Ok();
-  });
+  Register("click", "click PATH: press the button at PATH as a player would",
+           [](ScriptContext& c, std::string_view a) {
+             GameObject* go = c.FindPath(a);
+             if (!go) return CommandResult::Error("no such object " + Quote(a));
+             auto* b = go->GetComponent<Button>();
+             if (!b) return CommandResult::Error(Quote(a) + " is not a button");
+             if (!go->activeInHierarchy())
+               return CommandResult::Fail("a clickable button at " + Quote(a), "it is inactive");
+             if (!b->interactable || !b->enabled())
+               return CommandResult::Fail("a clickable button at " + Quote(a), "it is not interactable");
+             b->Click();
+             return CommandResult::Ok();
+           });
   Register("expect scene", "expect scene NAME", [](ScriptContext& c, std::string_view a) {
     std::string actual = c.app().engine().activeSceneName();
     if (actual != Trim(a)) return CommandResult::Fail("scene " + Quote(Trim(a)), Quote(actual));
@@ -192,7 +197,8 @@ void ScriptCommands::RegisterCore() {
     if (Prefs::Store().TypeOf(key) != KeyValueStore::StoredType::Int)
       return CommandResult::Fail("int " + Quote(key) + " = " + std::to_string(want), "no int stored");
     int got = Prefs::GetInt(key, 0);
-    if (got != want) return CommandResult::Fail(Quote(key) + " = " + std::to_string(want), std::to_string(got));
+    if (got != want)
+      return CommandResult::Fail(Quote(key) + " = " + std::to_string(want), std::to_string(got));
     return CommandResult::Ok();
   });
   Register("expect float", "expect float KEY VALUE", [](ScriptContext&, std::string_view a) {
@@ -206,28 +212,31 @@ void ScriptCommands::RegisterCore() {
       return CommandResult::Fail(Quote(key) + " = " + FormatFloat(want), FormatFloat(got));
     return CommandResult::Ok();
   });
-  Register("expect string", "expect string KEY VALUE: VALUE is the rest of the line", [](ScriptContext&, std::string_view a) {
-    std::string key(NextWord(a));
-    if (Prefs::Store().TypeOf(key) != KeyValueStore::StoredType::Text)
-      return CommandResult::Fail("text " + Quote(key) + " = " + Quote(a), "no text stored");
-    std::string got = Prefs::GetString(key, "");
-    if (got != a) return CommandResult::Fail(Quote(key) + " = " + Quote(a), Quote(got));
-    return CommandResult::Ok();
-  });
+  Register("expect string", "expect string KEY VALUE: VALUE is the rest of the line",
+           [](ScriptContext&, std::string_view a) {
+             std::string key(NextWord(a));
+             if (Prefs::Store().TypeOf(key) != KeyValueStore::StoredType::Text)
+               return CommandResult::Fail("text " + Quote(key) + " = " + Quote(a), "no text stored");
+             std::string got = Prefs::GetString(key, "");
+             if (got != a) return CommandResult::Fail(Quote(key) + " = " + Quote(a), Quote(got));
+             return CommandResult::Ok();
+           });
   Register("expect missing", "expect missing KEY", [](ScriptContext&, std::string_view a) {
     std::string key(Trim(a));
     if (Prefs::HasKey(key)) return CommandResult::Fail(Quote(key) + " missing", "it is stored");
     return CommandResult::Ok();
   });
-  Register("expect log", "expect log TEXT: a line containing TEXT has been logged", [](ScriptContext&, std::string_view a) {
-    if (!Log::Contains(a)) return CommandResult::Fail("a log line containing " + Quote(a), "none");
-    return CommandResult::Ok();
-  });
+  Register("expect log", "expect log TEXT: a line containing TEXT has been logged",
+           [](ScriptContext&, std::string_view a) {
+             if (!Log::Contains(a)) return CommandResult::Fail("a log line containing " + Quote(a), "none");
+             return CommandResult::Ok();
+           });
   Register("expect timescale", "expect timescale VALUE", [](ScriptContext&, std::string_view a) {
     double want;
     if (!ParseDouble(a, want)) return CommandResult::Error("expect timescale wants a number");
     double got = Time::timeScale();
-    if (std::fabs(got - want) > 1e-4) return CommandResult::Fail("time scale " + FormatFloat(want), FormatFloat(got));
+    if (std::fabs(got - want) > 1e-4)
+      return CommandResult::Fail("time scale " + FormatFloat(want), FormatFloat(got));
     return CommandResult::Ok();
   });
   Register("set int", "set int KEY VALUE", [](ScriptContext&, std::string_view a) {
@@ -279,14 +288,17 @@ void ScriptCommands::RegisterCore() {
     c.Frames(1);
     return CommandResult::Ok();
   });
-  Register("dump", "dump: print the object tree with active flags and label texts", [](ScriptContext& c, std::string_view) {
-    std::ostringstream out;
-    out << "scene " << c.app().engine().activeSceneName() << '\n';
-    for (GameObject* root : c.app().engine().RootObjects()) DumpTree(out, root, 1);
-    std::cout << out.str() << std::flush;
-    return CommandResult::Ok();
+  Register("dump", "dump: print the object tree with active flags and label texts",
+           [](ScriptContext& c, std::string_view) {
+             std::ostringstream out;
+             out << "scene " << c.app().engine().activeSceneName() << '\n';
+             for (GameObject* root : c.app().engine().RootObjects()) DumpTree(out, root, 1);
+             std::cout << out.str() << std::flush;
+             return CommandResult::Ok();
+           });
+  Register("quit", "quit: end the run", [](ScriptContext&, std::string_view) {
+    return CommandResult{CommandStatus::Quit, ""};
   });
-  Register("quit", "quit: end the run", [](ScriptContext&, std::string_view) { return CommandResult{CommandStatus::Quit, ""}; });
 }
 
 }  // namespace ls

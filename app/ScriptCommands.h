@@ -49,7 +49,8 @@ class ScriptCommands {
   // `words` is one or two words, such as "wait" or "expect scene"; the longer match wins.
   static void Register(const std::string& words, const std::string& usage, CommandHandler handler);
   // Finds the handler for a line; `rest` is what follows the command's words.
-  static const CommandHandler* Match(std::string_view line, std::string_view& rest, std::string* words = nullptr);
+  static const CommandHandler* Match(std::string_view line, std::string_view& rest,
+                                     std::string* words = nullptr);
   static std::vector<std::pair<std::string, std::string>> Usages();
   // The built-in commands: waiting, clicking, expectations, the store, the clock, pause.
   static void RegisterCore();

@@ -22,8 +22,10 @@ int ScriptRunner::Run(GameApp& app, ManualWallClock& clock, const std::string& t
     if (line.empty()) continue;
     if (line.front() == '#') {
       int k = 0;
-      if (std::sscanf(std::string(line).c_str(), "# run %d:", &k) == 1) section = k;
-      else if (line.rfind("# all runs", 0) == 0) section = 0;
+      if (std::sscanf(std::string(line).c_str(), "# run %d:", &k) == 1)
+        section = k;
+      else if (line.rfind("# all runs", 0) == 0)
+        section = 0;
       continue;
     }
     if (section != 0 && section != runNumber) continue;

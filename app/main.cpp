@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "app/HeadlessRunner.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
@@ -28,6 +29,19 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.resourcesDir.empty()) Resources::SetRoot(Resources::FindDefaultRoot(argv[0]));
+  if (options.checkContent) {
+    std::string dir = options.checkContentDir.empty() ? Resources::Root() : options.checkContentDir;
+    auto problems = ContentCheck::Run(dir);
+    for (auto& p : problems) std::printf("%s\n", p.c_str());
+    if (problems.empty()) std::printf("content in %s: no problems\n", dir.c_str());
+    return problems.empty() ? 0 : 1;
+  }
+  // Broken content stops the start with one message per problem.
+  if (auto problems = ContentCheck::Run(Resources::Root()); !problems.empty()) {
+    for (auto& p : problems) std::fprintf(stderr, "longshot: %s\n", p.c_str());
+    std::fprintf(stderr, "longshot: the content in %s is broken; not starting\n", Resources::Root().c_str());
+    return 3;
+  }
   Log::SetEcho(true);
   if (options.headless) return HeadlessRunner::Run(options);
 #ifdef LONGSHOT_HAS_FRONTEND

@@ -51,7 +51,8 @@ void Placeholder(const std::string& name, const std::vector<Exit>& exits) {
   MakeCamera();
   GameObject* canvas = UiFactory::Canvas("Canvas");
   UiFactory::Fill("Background", canvas->transform(), kBackground);
-  UiFactory::Label("Title", canvas->transform(), name, {0.5f, 0.3f}, {0, 0}, {900, 80}, 56, kAccent)->bold = true;
+  UiFactory::Label("Title", canvas->transform(), name, {0.5f, 0.3f}, {0, 0}, {900, 80}, 56, kAccent)->bold =
+      true;
   float x = -(static_cast<float>(exits.size()) - 1) * 170;
   for (const Exit& e : exits) {
     std::string target = e.scene;
@@ -72,9 +73,10 @@ void BootScenes::Register() {
     boot->AddComponent<SplashController>();
     GameObject* canvas = UiFactory::Canvas("Canvas");
     UiFactory::Fill("Background", canvas->transform(), kBackground);
-    UiFactory::Label("Title", canvas->transform(), "LONGSHOT", {0.5f, 0.42f}, {0, 0}, {900, 120}, 96, kAccent)->bold =
-        true;
-    UiFactory::Label("Subtitle", canvas->transform(), "one shot, one target", {0.5f, 0.56f}, {0, 0}, {900, 50}, 28);
+    UiFactory::Label("Title", canvas->transform(), "LONGSHOT", {0.5f, 0.42f}, {0, 0}, {900, 120}, 96, kAccent)
+        ->bold = true;
+    UiFactory::Label("Subtitle", canvas->transform(), "one shot, one target", {0.5f, 0.56f}, {0, 0},
+                     {900, 50}, 28);
   });
 
   Engine::RegisterScene("Loading", [] {
@@ -90,7 +92,8 @@ void BootScenes::Register() {
     auto* fillImage = fill->GetComponent<Image>();
     fillImage->type = ImageType::Filled;
     fillImage->fillAmount = 0;
-    auto* percent = UiFactory::Label("Percent", canvas->transform(), "0%", {0.5f, 0.66f}, {0, 0}, {200, 40}, 24);
+    auto* percent =
+        UiFactory::Label("Percent", canvas->transform(), "0%", {0.5f, 0.66f}, {0, 0}, {200, 40}, 24);
     auto* barLogic = root->AddComponent<LoadingBar>();
     barLogic->loading = loading;
     barLogic->fill = fillImage;
@@ -98,12 +101,15 @@ void BootScenes::Register() {
   });
 
   Engine::RegisterScene("MainMenu", [] { Placeholder("MainMenu", {{"Play", "WeaponScreen"}}); });
-  Engine::RegisterScene("WeaponScreen",
-                        [] { Placeholder("WeaponScreen", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}}); });
-  Engine::RegisterScene("WeaponScreen_New",
-                        [] { Placeholder("WeaponScreen_New", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}}); });
-  Engine::RegisterScene("MissionScreen",
-                        [] { Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}}); });
+  Engine::RegisterScene("WeaponScreen", [] {
+    Placeholder("WeaponScreen", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
+  });
+  Engine::RegisterScene("WeaponScreen_New", [] {
+    Placeholder("WeaponScreen_New", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
+  });
+  Engine::RegisterScene("MissionScreen", [] {
+    Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}});
+  });
 }
 
 }  // namespace ls

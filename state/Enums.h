@@ -59,7 +59,8 @@ class Enums {
  private:
   static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
            });
   }
 };
@@ -71,17 +72,18 @@ using GameOverType = Enums::GameOverType;
 
 template <>
 inline const auto& Enums::Names<Enums::Screen>() {
-  static const std::array<std::pair<std::string_view, Screen>, 11> n{{{"Splash", Screen::Splash},
-                                                                      {"MainMenu", Screen::MainMenu},
-                                                                      {"DailyReward", Screen::DailyReward},
-                                                                      {"Weapon", Screen::Weapon},
-                                                                      {"WeaponUpgrade", Screen::WeaponUpgrade},
-                                                                      {"WeaponBuy", Screen::WeaponBuy},
-                                                                      {"Mission", Screen::Mission},
-                                                                      {"Game", Screen::Game},
-                                                                      {"TopStore", Screen::TopStore},
-                                                                      {"MissionMode", Screen::MissionMode},
-                                                                      {"CharactersPanel", Screen::CharactersPanel}}};
+  static const std::array<std::pair<std::string_view, Screen>, 11> n{
+      {{"Splash", Screen::Splash},
+       {"MainMenu", Screen::MainMenu},
+       {"DailyReward", Screen::DailyReward},
+       {"Weapon", Screen::Weapon},
+       {"WeaponUpgrade", Screen::WeaponUpgrade},
+       {"WeaponBuy", Screen::WeaponBuy},
+       {"Mission", Screen::Mission},
+       {"Game", Screen::Game},
+       {"TopStore", Screen::TopStore},
+       {"MissionMode", Screen::MissionMode},
+       {"CharactersPanel", Screen::CharactersPanel}}};
   return n;
 }
 template <>
@@ -112,7 +114,9 @@ inline const auto& Enums::Names<Enums::Action>() {
 template <>
 inline const auto& Enums::Names<Enums::GameOverType>() {
   static const std::array<std::pair<std::string_view, GameOverType>, 3> n{
-      {{"Escaped", GameOverType::Escaped}, {"Timing", GameOverType::Timing}, {"CitizenDead", GameOverType::CitizenDead}}};
+      {{"Escaped", GameOverType::Escaped},
+       {"Timing", GameOverType::Timing},
+       {"CitizenDead", GameOverType::CitizenDead}}};
   return n;
 }
 

@@ -44,8 +44,10 @@ void SoundManager::SwapClickSound() { PlayClick(SwapClick); }
 
 void SoundManager::RegisterTemplates() {
   // Each click template names the synthesized clip it plays.
-  const std::pair<const char*, const char*> clicks[] = {
-      {"SoundClick", "click_soft"}, {"ButtonClick", "click_button"}, {"SelectClick", "click_select"}, {"SwapClick", "click_swap"}};
+  const std::pair<const char*, const char*> clicks[] = {{"SoundClick", "click_soft"},
+                                                        {"ButtonClick", "click_button"},
+                                                        {"SelectClick", "click_select"},
+                                                        {"SwapClick", "click_swap"}};
   for (auto [name, clip] : clicks) {
     std::string templateName = name, clipName = clip;
     Templates::Register(templateName, [templateName, clipName](Transform* parent) {

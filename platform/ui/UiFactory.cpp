@@ -12,15 +12,16 @@ GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder) {
   return go;
 }
 
-GameObject* UiFactory::Node(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+GameObject* UiFactory::Node(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position,
+                            Vec2 size) {
   GameObject* go = GameObject::Create(name, parent);
   go->layer = 5;
   go->AddComponent<RectTransform>()->SetAnchor(anchor, position, size);
   return go;
 }
 
-GameObject* UiFactory::Panel(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                             Color color) {
+GameObject* UiFactory::Panel(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position,
+                             Vec2 size, Color color) {
   GameObject* go = Node(name, parent, anchor, position, size);
   go->AddComponent<Image>()->color = color;
   return go;
@@ -44,8 +45,8 @@ Text* UiFactory::Label(const std::string& name, Transform* parent, const std::st
   return t;
 }
 
-Button* UiFactory::MakeButton(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor,
-                              Vec2 position, Vec2 size, Color color) {
+Button* UiFactory::MakeButton(const std::string& name, Transform* parent, const std::string& label,
+                              Vec2 anchor, Vec2 position, Vec2 size, Color color) {
   GameObject* go = Node(name, parent, anchor, position, size);
   go->AddComponent<Image>()->color = color;
   auto* b = go->AddComponent<Button>();

@@ -18,8 +18,8 @@ class UiFactory {
                            Color color);
   // A full-size panel over its parent.
   static GameObject* Fill(const std::string& name, Transform* parent, Color color);
-  static Text* Label(const std::string& name, Transform* parent, const std::string& text, Vec2 anchor, Vec2 position,
-                     Vec2 size, float fontSize = 24, Color color = {1, 1, 1, 1});
+  static Text* Label(const std::string& name, Transform* parent, const std::string& text, Vec2 anchor,
+                     Vec2 position, Vec2 size, float fontSize = 24, Color color = {1, 1, 1, 1});
   // A button with an Image background and a child "Text" label.
   static Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor,
                             Vec2 position, Vec2 size, Color color = {0.16f, 0.2f, 0.26f, 0.95f});

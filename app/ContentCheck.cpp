@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "weapons/WeaponsContentCheck.h"
+
 namespace ls {
 namespace {
 std::vector<std::pair<std::string, ContentChecker>>& Table() {
@@ -32,6 +34,7 @@ void ContentCheck::RegisterAll() {
   if (done) return;
   done = true;
   // Register("levels", ...), Register("weapons", ...): one line per content file.
+  Register("weapons", WeaponsContentCheck::Check);
 }
 
 }  // namespace ls

@@ -7,6 +7,7 @@
 #include "state/ScreenManager.h"
 #include "state/SettingsManager.h"
 #include "state/SoundManager.h"
+#include "weapons/WeaponsManager.h"
 
 namespace ls {
 
@@ -16,6 +17,7 @@ void MainParent::RegisterTemplate() {
     GameObject* root = GameObject::Create("MainParent", parent);
     root->tag = "MainScripts";
     root->AddComponent<MainScriptsController>();
+    root->AddComponent<WeaponsManager>();
     root->AddComponent<ScreenManager>();
     root->AddComponent<SettingsManager>();
 

@@ -150,19 +150,24 @@ void ScriptCommands::RegisterCore() {
     c.Frames(static_cast<int>(n));
     return CommandResult::Ok();
   });
-  Register("click", "click PATH: press the button at PATH as a player would",
-           [](ScriptContext& c, std::string_view a) {
-             GameObject* go = c.FindPath(a);
-             if (!go) return CommandResult::Error("no such object " + Quote(a));
-             auto* b = go->GetComponent<Button>();
-             if (!b) return CommandResult::Error(Quote(a) + " is not a button");
-             if (!go->activeInHierarchy())
-               return CommandResult::Fail("a clickable button at " + Quote(a), "it is inactive");
-             if (!b->interactable || !b->enabled())
-               return CommandResult::Fail("a clickable button at " + Quote(a), "it is not interactable");
-             b->Click();
-             return CommandResult::Ok();
-           });
+  Register(
+      "click", "click PATH: press the button at PATH as a player would",
+      [](ScriptContext& c, std::string_view a) {
+        GameObject* go = c.FindPath(a);
+        if (!go) return CommandResult::Error("no such object " + Quote(a));
+        if (!go->GetComponent<Button>() && !go->GetComponent<Slider>() && !go->GetComponent<InputField>())
+          return CommandResult::Error(Quote(a) + " is not a button");
+        // The same path as the mouse: a covered, inactive or disabled widget does nothing.
+        ClickResult r = UiEvents::ClickObject(go);
+        switch (r.outcome) {
+          case ClickOutcome::Clicked: return CommandResult::Ok();
+          case ClickOutcome::Inactive:
+            return CommandResult::Fail("a clickable button at " + Quote(a), "it is inactive");
+          case ClickOutcome::NotInteractable:
+            return CommandResult::Fail("a clickable button at " + Quote(a), "it is not interactable");
+          default: return CommandResult::Fail("a clickable button at " + Quote(a), r.detail);
+        }
+      });
   Register("expect scene", "expect scene NAME", [](ScriptContext& c, std::string_view a) {
     std::string actual = c.app().engine().activeSceneName();
     if (actual != Trim(a)) return CommandResult::Fail("scene " + Quote(Trim(a)), Quote(actual));

@@ -7,9 +7,11 @@
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
-#include "platform/ui/Widgets.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/Widgets.h"
 
 namespace ls {
 namespace {
@@ -72,18 +74,52 @@ TEST(AutomationTest, ClickPressesOnlyClickableButtons) {
   EXPECT_EQ(RunScript("wait 3.1\nclick Canvas/PlayButton\nframes 1\nexpect scene WeaponScreen\n"), 0);
   // An inactive or non-interactable button: the click fails like an expectation and nothing happens.
   const char* script = "wait 3.1\nclick Canvas/PlayButton\n";
-  EXPECT_EQ(RunScript(script, 1, [](GameApp& app) {
-              app.engine().AddSceneLoadedHook([](const std::string& scene) {
-                if (scene == "MainMenu") GameObject::Find("Canvas/PlayButton")->SetActive(false);
-              });
-            }),
+  EXPECT_EQ(RunScript(script, 1,
+                      [](GameApp& app) {
+                        app.engine().AddSceneLoadedHook([](const std::string& scene) {
+                          if (scene == "MainMenu") GameObject::Find("Canvas/PlayButton")->SetActive(false);
+                        });
+                      }),
             1);
-  EXPECT_EQ(RunScript(script, 1, [](GameApp& app) {
-              app.engine().AddSceneLoadedHook([](const std::string& scene) {
-                if (scene == "MainMenu") GameObject::Find("Canvas/PlayButton")->GetComponent<Button>()->interactable = false;
-              });
-            }),
+  EXPECT_EQ(RunScript(script, 1,
+                      [](GameApp& app) {
+                        app.engine().AddSceneLoadedHook([](const std::string& scene) {
+                          if (scene == "MainMenu")
+                            GameObject::Find("Canvas/PlayButton")->GetComponent<Button>()->interactable =
+                                false;
+                        });
+                      }),
             1);
+}
+
+TEST(AutomationTest, TypeReplacesTheFieldTextAsAPlayerWould) {
+  std::string ended;
+  auto makeField = [&](InputContentType type) {
+    return [&ended, type](GameApp&) {
+      GameObject* canvas = UiFactory::Canvas("Form");
+      GameObject* go = UiFactory::Node("Amount", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 40});
+      auto* field = go->AddComponent<InputField>();
+      field->contentType = type;
+      field->SetText("12");
+      field->onEndEdit.Subscribe(field, [&ended](const std::string& t) { ended = t; });
+    };
+  };
+  struct Case {
+    InputContentType type;
+    const char* script;
+    int status;
+    const char* ended;
+  } cases[] = {
+      {InputContentType::Standard, "type Form/Amount hello world\nexpect text Form/Amount hello world\n", 0,
+       "hello world"},
+      {InputContentType::DigitsOnly, "type Form/Amount 4a5-6\n", 0, "456"},
+      {InputContentType::Standard, "type Form/Nothing 5\n", 2, ""},
+  };
+  for (auto& c : cases) {
+    ended.clear();
+    EXPECT_EQ(RunScript(c.script, 1, makeField(c.type)), c.status) << c.script;
+    EXPECT_EQ(ended, c.ended) << c.script;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "missions/LevelFileCheck.h"
 #include "scenes/GameContent.h"
+#include "weapons/WeaponsContentCheck.h"
 
 namespace ls {
 namespace {
@@ -38,6 +39,7 @@ void ContentCheck::RegisterAll() {
   GameContent::Register();
   // Register("levels", ...), Register("weapons", ...): one line per content file.
   Register("levels", LevelFileCheck::Check);
+  Register("weapons", WeaponsContentCheck::Check);
 }
 
 }  // namespace ls

@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Widgets.h"
 
 namespace ls {
@@ -150,17 +151,40 @@ void ScriptCommands::RegisterCore() {
     c.Frames(static_cast<int>(n));
     return CommandResult::Ok();
   });
-  Register("click", "click PATH: press the button at PATH as a player would",
+  Register(
+      "click", "click PATH: press the button at PATH as a player would",
+      [](ScriptContext& c, std::string_view a) {
+        GameObject* go = c.FindPath(a);
+        if (!go) return CommandResult::Error("no such object " + Quote(a));
+        if (!go->GetComponent<Button>() && !go->GetComponent<Slider>() && !go->GetComponent<InputField>())
+          return CommandResult::Error(Quote(a) + " is not a button");
+        // The same path as the mouse: a covered, inactive or disabled widget does nothing.
+        ClickResult r = UiEvents::ClickObject(go);
+        switch (r.outcome) {
+          case ClickOutcome::Clicked: return CommandResult::Ok();
+          case ClickOutcome::Inactive:
+            return CommandResult::Fail("a clickable button at " + Quote(a), "it is inactive");
+          case ClickOutcome::NotInteractable:
+            return CommandResult::Fail("a clickable button at " + Quote(a), "it is not interactable");
+          default: return CommandResult::Fail("a clickable button at " + Quote(a), r.detail);
+        }
+      });
+  Register("type",
+           "type PATH TEXT: types TEXT into the input field at PATH, replacing what it holds, then leaves it",
            [](ScriptContext& c, std::string_view a) {
-             GameObject* go = c.FindPath(a);
-             if (!go) return CommandResult::Error("no such object " + Quote(a));
-             auto* b = go->GetComponent<Button>();
-             if (!b) return CommandResult::Error(Quote(a) + " is not a button");
-             if (!go->activeInHierarchy())
-               return CommandResult::Fail("a clickable button at " + Quote(a), "it is inactive");
-             if (!b->interactable || !b->enabled())
-               return CommandResult::Fail("a clickable button at " + Quote(a), "it is not interactable");
-             b->Click();
+             std::string_view path = NextWord(a);
+             GameObject* go = c.FindPath(path);
+             if (!go) return CommandResult::Error("no such object " + Quote(path));
+             auto* field = go->GetComponent<InputField>();
+             if (!field) return CommandResult::Error(Quote(path) + " is not an input field");
+             if (!field->CanInteract())
+               return CommandResult::Fail("an input field that takes typing at " + Quote(path),
+                                          "it is inactive or not interactable");
+             field->ActivateInputField();
+             field->CaretToEnd();
+             for (size_t n = field->text().size(); n > 0 && !field->text().empty(); --n) field->Backspace();
+             field->Insert(a);
+             field->DeactivateInputField();
              return CommandResult::Ok();
            });
   Register("expect scene", "expect scene NAME", [](ScriptContext& c, std::string_view a) {
@@ -173,9 +197,15 @@ void ScriptCommands::RegisterCore() {
              std::string_view path = NextWord(a);
              GameObject* go = c.FindPath(path);
              if (!go) return CommandResult::Error("no such object " + Quote(path));
-             Text* t = TextOf(go);
-             if (!t) return CommandResult::Error(Quote(path) + " has no text");
-             if (t->text != a) return CommandResult::Fail("text " + Quote(a), Quote(t->text));
+             std::string actual;
+             if (auto* field = go->GetComponent<InputField>()) {
+               actual = field->text();
+             } else if (Text* t = TextOf(go)) {
+               actual = t->text;
+             } else {
+               return CommandResult::Error(Quote(path) + " has no text");
+             }
+             if (actual != a) return CommandResult::Fail("text " + Quote(a), Quote(actual));
              return CommandResult::Ok();
            });
   Register("expect active", "expect active PATH", [](ScriptContext& c, std::string_view a) {

@@ -8,6 +8,7 @@
 #include "state/ScreenManager.h"
 #include "state/SettingsManager.h"
 #include "state/SoundManager.h"
+#include "weapons/WeaponsManager.h"
 
 namespace ls {
 
@@ -18,6 +19,7 @@ void MainParent::RegisterTemplate() {
     root->tag = "MainScripts";
     root->AddComponent<MainScriptsController>();
     root->AddComponent<LevelsManager>();
+    root->AddComponent<WeaponsManager>();
     root->AddComponent<ScreenManager>();
     root->AddComponent<SettingsManager>();
 

@@ -1,5 +1,6 @@
 // Headless runs.
 #include "app/HeadlessRunner.h"
+#include "app/WeaponStoreCommands.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@ void RegisterAllScriptCommands() {
   if (done) return;
   done = true;
   ScriptCommands::RegisterCore();
+  WeaponStoreCommands::Register();
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

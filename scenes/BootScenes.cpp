@@ -104,9 +104,6 @@ void BootScenes::Register() {
   Engine::RegisterScene("WeaponScreen", [] {
     Placeholder("WeaponScreen", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
   });
-  Engine::RegisterScene("WeaponScreen_New", [] {
-    Placeholder("WeaponScreen_New", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
-  });
   Engine::RegisterScene("MissionScreen", [] {
     Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}});
   });

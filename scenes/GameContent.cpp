@@ -2,7 +2,10 @@
 #include "scenes/GameContent.h"
 
 #include "scenes/BootScenes.h"
+#include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/WeaponModels.h"
+#include "scenes/WeaponStoreScene.h"
 #include "state/MainParent.h"
 
 namespace ls {
@@ -13,6 +16,9 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  WeaponModels::RegisterTemplates();
+  WeaponStoreScene::Register();
+  LoadoutScene::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

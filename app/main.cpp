@@ -1,2 +1,53 @@
-// Entry point of the game.
-int main() { return 0; }
+// Entry point: the windowed game, the headless runner, or one of the command-line tools.
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/ContentCheck.h"
+#include "app/HeadlessRunner.h"
+#include "platform/clock/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+
+#ifdef LONGSHOT_HAS_FRONTEND
+#include "app/WindowedGame.h"
+#endif
+
+int main(int argc, char** argv) {
+  using namespace ls;
+  CommandLine options = CommandLine::Parse(argc, argv);
+  if (!options.errors.empty()) {
+    for (auto& e : options.errors) std::fprintf(stderr, "longshot: %s\n", e.c_str());
+    std::fprintf(stderr, "%s", CommandLine::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", CommandLine::Usage());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("longshot %s\n", LONGSHOT_VERSION);
+    return 0;
+  }
+  if (options.resourcesDir.empty()) Resources::SetRoot(Resources::FindDefaultRoot(argv[0]));
+  if (options.checkContent) {
+    std::string dir = options.checkContentDir.empty() ? Resources::Root() : options.checkContentDir;
+    auto problems = ContentCheck::Run(dir);
+    for (auto& p : problems) std::printf("%s\n", p.c_str());
+    if (problems.empty()) std::printf("content in %s: no problems\n", dir.c_str());
+    return problems.empty() ? 0 : 1;
+  }
+  // Broken content stops the start with one message per problem.
+  if (auto problems = ContentCheck::Run(Resources::Root()); !problems.empty()) {
+    for (auto& p : problems) std::fprintf(stderr, "longshot: %s\n", p.c_str());
+    std::fprintf(stderr, "longshot: the content in %s is broken; not starting\n", Resources::Root().c_str());
+    return 3;
+  }
+  Log::SetEcho(true);
+  if (options.headless) return HeadlessRunner::Run(options);
+#ifdef LONGSHOT_HAS_FRONTEND
+  return RunWindowed(options);
+#else
+  std::fprintf(stderr, "longshot: this build has no window; run with --headless\n");
+  return 1;
+#endif
+}

@@ -41,7 +41,8 @@ std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 12, int rings =
 // In the x-z plane, facing up.
 std::shared_ptr<Mesh> Plane(float width = 10, float depth = 10);
 // A grid of `cellsX` x `cellsZ` cells with heights from `height(x, z)` in world units.
-std::shared_ptr<Mesh> Terrain(float width, float depth, int cellsX, int cellsZ, float (*height)(float, float));
+std::shared_ptr<Mesh> Terrain(float width, float depth, int cellsX, int cellsZ,
+                              float (*height)(float, float));
 }  // namespace meshes
 
 struct Material {
@@ -67,7 +68,7 @@ class Camera : public Component {
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.1f;
   float farClipPlane = 2000;
-  float depth = 0;                   // cameras draw in increasing depth
+  float depth = 0;                     // cameras draw in increasing depth
   uint32_t cullingMask = 0xffffffffu;  // layers drawn
   CameraClear clearFlags = CameraClear::Skybox;
   Vec4 backgroundColor{0.45f, 0.6f, 0.8f, 1};

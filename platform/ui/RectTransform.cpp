@@ -1,7 +1,11 @@
 // Anchor arithmetic of widgets.
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Display.h"
 
 namespace ls {
 
@@ -31,11 +35,30 @@ Rect RectTransform::ComputeRect(const Rect& p) const {
   return {min.x, min.y, size.x, size.y};
 }
 
+Rect Rect::Intersect(const Rect& o) const {
+  float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  if (x1 < x0 || y1 < y0) return {x0, y0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect RectTransform::WorldRect(Vec2 canvasSize) const {
-  const Transform* parent = gameObject()->transform()->parent();
-  RectTransform* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-  Rect p = parentRect ? parentRect->WorldRect(canvasSize) : Rect{0, 0, canvasSize.x, canvasSize.y};
-  return ComputeRect(p);
+  if (auto* own = gameObject()->GetComponent<Canvas>(); own && own->isRootCanvas())
+    return {0, 0, canvasSize.x, canvasSize.y};
+  for (const Transform* t = gameObject()->transform()->parent(); t; t = t->parent()) {
+    GameObject* go = t->gameObject();
+    // A root canvas spans the whole canvas whatever rectangle it carries.
+    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+    if (auto* rt = go->GetComponent<RectTransform>()) return ComputeRect(rt->WorldRect(canvasSize));
+  }
+  return ComputeRect(Rect{0, 0, canvasSize.x, canvasSize.y});
+}
+
+Rect RectTransform::WorldRect() const {
+  for (const Transform* t = gameObject()->transform(); t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas())
+      return WorldRect(c->size());
+  return WorldRect(Canvas::DefaultSize());
 }
 
 }  // namespace ls

@@ -10,6 +10,9 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h; }
   Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+  // The overlap of two rectangles (empty, with zero size, when they do not meet).
+  Rect Intersect(const Rect& o) const;
+  bool operator==(const Rect&) const = default;
 };
 
 class RectTransform : public Component {
@@ -27,8 +30,10 @@ class RectTransform : public Component {
 
   // The rectangle in canvas pixels, given the parent's.
   Rect ComputeRect(const Rect& parent) const;
-  // The rectangle in canvas pixels, walking up to the canvas (whose size is `canvasSize`).
-  Rect WorldRect(Vec2 canvasSize = {1280, 720}) const;
+  // The rectangle in canvas pixels, walking up through the nearest ancestors that carry a rectangle
+  // to the canvas (whose size is `canvasSize`, or the canvas's own size for the window).
+  Rect WorldRect(Vec2 canvasSize) const;
+  Rect WorldRect() const;
 };
 
 }  // namespace ls

@@ -1,5 +1,5 @@
-// Widget behaviour that does not need a window.
-#include "platform/ui/Widgets.h"
+// Button clicks and looks.
+#include "platform/ui/Button.h"
 
 #include "platform/engine/GameObject.h"
 
@@ -11,6 +11,13 @@ bool Button::Click() {
   if (!CanClick()) return false;
   onClick.Invoke();
   return true;
+}
+
+Color Button::CurrentTint() const {
+  if (!interactable) return disabledColor;
+  if (pressed_) return pressedColor;
+  if (hovered_) return hoverColor;
+  return normalColor;
 }
 
 }  // namespace ls

@@ -1,0 +1,41 @@
+// Boots the game the same way for the window, the headless runner and the tests: log, store, clock,
+// content, engine, first scene.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/clock/WallClock.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace ls {
+
+class GameApp {
+ public:
+  // `store` may be given (tests); otherwise the data folder's store is opened.
+  explicit GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> store = nullptr,
+                   WallClock* clock = nullptr);
+  ~GameApp();
+
+  Engine& engine() { return *engine_; }
+  KeyValueStore& store() { return *store_; }
+  const CommandLine& options() const { return options_; }
+  // One frame of the given real length.
+  void Frame(double realDelta);
+  bool quitRequested() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+  // The frame in which the first scene's objects first ran Start (the boot benchmark's end).
+  bool firstSceneStarted() const { return engine_->time().frameCount >= 1; }
+
+  static GameApp* Current();
+
+ private:
+  CommandLine options_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<Engine> engine_;
+  bool quit_ = false;
+};
+
+}  // namespace ls

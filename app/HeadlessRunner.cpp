@@ -1,0 +1,49 @@
+// Headless runs.
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/clock/ManualWallClock.h"
+#include "platform/engine/Log.h"
+#include "platform/input/Input.h"
+
+namespace ls {
+
+void RegisterAllScriptCommands() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ScriptCommands::RegisterCore();
+}
+
+int HeadlessRunner::Run(const CommandLine& options) {
+  RegisterAllScriptCommands();
+  std::string text;
+  if (!options.script.empty()) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "longshot: cannot read script '%s'\n", options.script.c_str());
+      return 2;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+  }
+  // The script's wall clock starts at the real time and then moves only with the game's frames
+  // and the script's clock commands.
+  ManualWallClock clock(std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
+  GameApp app(options, nullptr, &clock);
+  Input::Reset();
+  Input::BeginFrame();
+  app.Frame(1.0 / 60.0);
+  if (options.script.empty()) return 0;
+  return ScriptRunner::Run(app, clock, text, options.run, options.script);
+}
+
+}  // namespace ls

@@ -1,0 +1,40 @@
+// Canvas scaling.
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Display.h"
+
+namespace ls {
+
+float Canvas::ScaleFactor(Vec2 screen) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  float lw = std::log2(screen.x / referenceResolution.x);
+  float lh = std::log2(screen.y / referenceResolution.y);
+  return std::exp2(lw + (lh - lw) * m);
+}
+
+Vec2 Canvas::CanvasSize(Vec2 screen) const {
+  float s = ScaleFactor(screen);
+  if (screen.x <= 0 || screen.y <= 0) return referenceResolution;
+  return screen / s;
+}
+
+Vec2 Canvas::size() const { return CanvasSize(Display::size()); }
+float Canvas::scaleFactor() const { return ScaleFactor(Display::size()); }
+
+Vec2 Canvas::DefaultSize() {
+  static const Canvas reference;
+  return reference.CanvasSize(Display::size());
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const Transform* t = gameObject()->transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+}  // namespace ls

@@ -1,0 +1,18 @@
+// The size of the window the game draws into; headless runs keep the 1280x720 reference.
+#pragma once
+
+#include "platform/engine/MathUtil.h"
+
+namespace ls {
+
+class Display {
+ public:
+  static Vec2 size();
+  static int width() { return static_cast<int>(size().x); }
+  static int height() { return static_cast<int>(size().y); }
+  static float aspect() { return size().y > 0 ? size().x / size().y : 16.0f / 9.0f; }
+  // Set by the window on start and on every resize.
+  static void SetSize(Vec2 pixels);
+};
+
+}  // namespace ls

@@ -1,0 +1,115 @@
+// Splash, loading and the screen placeholders.
+#include "scenes/BootScenes.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Runtime.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/UiFactory.h"
+#include "state/Initializer.h"
+#include "state/Loading.h"
+#include "state/SplashController.h"
+
+namespace ls {
+namespace {
+
+const Color kBackground{0.07f, 0.09f, 0.12f, 1};
+const Color kAccent{0.95f, 0.62f, 0.18f, 1};
+
+void MakeCamera() {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  auto* c = cam->AddComponent<Camera>();
+  c->clearFlags = CameraClear::SolidColor;
+  c->backgroundColor = kBackground;
+  GameObject* light = GameObject::Create("Directional Light");
+  light->transform()->SetEulerAngles({50, -30, 0});
+  light->AddComponent<Light>();
+}
+
+// Shows a loading bar that follows the Loading component's progress.
+class LoadingBar : public Component {
+ public:
+  Handle<Loading> loading;
+  Handle<Image> fill;
+  Handle<Text> percent;
+  void Update() override {
+    float p = loading ? loading->progress() : 0;
+    if (Image* f = fill.get()) f->fillAmount = p;
+    if (Text* t = percent.get()) t->text = std::to_string(static_cast<int>(p * 100 + 0.5f)) + "%";
+  }
+};
+
+struct Exit {
+  std::string label;
+  std::string scene;
+};
+
+// A screen that later work fills: its name and the ways on.
+void Placeholder(const std::string& name, const std::vector<Exit>& exits) {
+  MakeCamera();
+  GameObject* canvas = UiFactory::Canvas("Canvas");
+  UiFactory::Fill("Background", canvas->transform(), kBackground);
+  UiFactory::Label("Title", canvas->transform(), name, {0.5f, 0.3f}, {0, 0}, {900, 80}, 56, kAccent)->bold =
+      true;
+  float x = -(static_cast<float>(exits.size()) - 1) * 170;
+  for (const Exit& e : exits) {
+    std::string target = e.scene;
+    Button* b = UiFactory::MakeButton(e.label + "Button", canvas->transform(), e.label, {0.5f, 0.7f}, {x, 0},
+                                      {300, 72});
+    b->onClick.Subscribe(b, [target] { SceneManager::LoadScene(target); });
+    x += 340;
+  }
+}
+
+}  // namespace
+
+void BootScenes::Register() {
+  Engine::RegisterScene("Splash", [] {
+    MakeCamera();
+    GameObject* boot = GameObject::Create("Initializer");
+    boot->AddComponent<Initializer>();
+    boot->AddComponent<SplashController>();
+    GameObject* canvas = UiFactory::Canvas("Canvas");
+    UiFactory::Fill("Background", canvas->transform(), kBackground);
+    UiFactory::Label("Title", canvas->transform(), "LONGSHOT", {0.5f, 0.42f}, {0, 0}, {900, 120}, 96, kAccent)
+        ->bold = true;
+    UiFactory::Label("Subtitle", canvas->transform(), "one shot, one target", {0.5f, 0.56f}, {0, 0},
+                     {900, 50}, 28);
+  });
+
+  Engine::RegisterScene("Loading", [] {
+    MakeCamera();
+    GameObject* root = GameObject::Create("Loading");
+    auto* loading = root->AddComponent<Loading>();
+    GameObject* canvas = UiFactory::Canvas("Canvas");
+    UiFactory::Fill("Background", canvas->transform(), kBackground);
+    UiFactory::Label("Title", canvas->transform(), "LOADING", {0.5f, 0.42f}, {0, 0}, {900, 80}, 48, kAccent);
+    GameObject* bar = UiFactory::Panel("ProgressBar", canvas->transform(), {0.5f, 0.6f}, {0, 0}, {640, 24},
+                                       {0.2f, 0.22f, 0.26f, 1});
+    GameObject* fill = UiFactory::Fill("Fill", bar->transform(), kAccent);
+    auto* fillImage = fill->GetComponent<Image>();
+    fillImage->type = ImageType::Filled;
+    fillImage->fillAmount = 0;
+    auto* percent =
+        UiFactory::Label("Percent", canvas->transform(), "0%", {0.5f, 0.66f}, {0, 0}, {200, 40}, 24);
+    auto* barLogic = root->AddComponent<LoadingBar>();
+    barLogic->loading = loading;
+    barLogic->fill = fillImage;
+    barLogic->percent = percent;
+  });
+
+  Engine::RegisterScene("MainMenu", [] { Placeholder("MainMenu", {{"Play", "WeaponScreen"}}); });
+  Engine::RegisterScene("WeaponScreen", [] {
+    Placeholder("WeaponScreen", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
+  });
+  Engine::RegisterScene("WeaponScreen_New", [] {
+    Placeholder("WeaponScreen_New", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
+  });
+  Engine::RegisterScene("MissionScreen", [] {
+    Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}});
+  });
+}
+
+}  // namespace ls

@@ -1,0 +1,17 @@
+// The game's scenes and templates. Each subsystem registers its own here, in one place.
+#include "scenes/GameContent.h"
+
+#include "scenes/BootScenes.h"
+#include "state/MainParent.h"
+
+namespace ls {
+
+void GameContent::Register() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  MainParent::RegisterTemplate();
+  BootScenes::Register();
+}
+
+}  // namespace ls

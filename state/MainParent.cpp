@@ -1,0 +1,39 @@
+// What the managers object carries. Subsystems add their managers here, in this order.
+#include "state/MainParent.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Runtime.h"
+#include "state/MainScriptsController.h"
+#include "state/ScreenManager.h"
+#include "state/SettingsManager.h"
+#include "state/SoundManager.h"
+#include "weapons/WeaponsManager.h"
+
+namespace ls {
+
+void MainParent::RegisterTemplate() {
+  SoundManager::RegisterTemplates();
+  Templates::Register("MainParent", [](Transform* parent) {
+    GameObject* root = GameObject::Create("MainParent", parent);
+    root->tag = "MainScripts";
+    root->AddComponent<MainScriptsController>();
+    root->AddComponent<WeaponsManager>();
+    root->AddComponent<ScreenManager>();
+    root->AddComponent<SettingsManager>();
+
+    auto* sound = root->AddComponent<SoundManager>();
+    auto makeSource = [&](const char* name, const char* clip, bool loop) {
+      GameObject* go = GameObject::Create(name, root->transform());
+      auto* src = go->AddComponent<AudioSource>();
+      src->clip = clip;
+      src->loop = loop;
+      return src;
+    };
+    sound->Theme = makeSource("Theme", "music_theme", true);
+    sound->City = makeSource("City", "city_ambience", true);
+    sound->Shoot = makeSource("Shoot", "shot", false);
+    return root;
+  });
+}
+
+}  // namespace ls

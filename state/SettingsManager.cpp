@@ -1,0 +1,15 @@
+// Blood switch.
+#include "state/SettingsManager.h"
+
+#include "platform/store/Prefs.h"
+
+namespace ls {
+
+void SettingsManager::SetBloodStatus(bool isActive) {
+  Prefs::SetInt("bloodactive", isActive ? 1 : 0);
+  IS_BLOOD_ACTIVE = isActive;
+}
+
+void SettingsManager::Awake() { IS_BLOOD_ACTIVE = Prefs::GetInt("bloodactive", 1) == 1; }
+
+}  // namespace ls

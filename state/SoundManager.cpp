@@ -1,0 +1,64 @@
+// Sound volumes and click sounds.
+#include "state/SoundManager.h"
+
+#include "platform/engine/Runtime.h"
+#include "platform/store/Prefs.h"
+#include "state/GlobalValue.h"
+
+namespace ls {
+
+void SoundManager::SetMusicVolume(float value) {
+  musicVolume = value;
+  Prefs::SetFloat("MusicVolume", value);
+  UpdateVolumes();
+}
+
+void SoundManager::SetOtherVolume(float value) {
+  otherVolume = value;
+  Prefs::SetFloat("OtherVolume", value);
+  UpdateVolumes();
+}
+
+void SoundManager::UpdateVolumes() {
+  if (AudioSource* t = Theme.get()) t->volume = musicVolume;
+  if (AudioSource* c = City.get()) c->volume = otherVolume;
+  if (AudioSource* s = Shoot.get()) s->volume = otherVolume;
+}
+
+void SoundManager::Start() {
+  Instance = this;
+  SetMusicVolume(Prefs::GetFloat("MusicVolume", 1));
+  SetOtherVolume(Prefs::GetFloat("OtherVolume", 1));
+  UpdateVolumes();
+}
+
+void SoundManager::PlayClick(const std::string& templateName) {
+  if (GlobalValue::SoundHandler() != 0) return;
+  Instantiate(templateName, transform()->position(), math::Identity());
+}
+
+void SoundManager::ButtonClickSound() { PlayClick(SoundClick); }
+void SoundManager::ButtonClickSimpleSound() { PlayClick(ButtonClick); }
+void SoundManager::SelectClickSound() { PlayClick(SelectClick); }
+void SoundManager::SwapClickSound() { PlayClick(SwapClick); }
+
+void SoundManager::RegisterTemplates() {
+  // Each click template names the synthesized clip it plays.
+  const std::pair<const char*, const char*> clicks[] = {{"SoundClick", "click_soft"},
+                                                        {"ButtonClick", "click_button"},
+                                                        {"SelectClick", "click_select"},
+                                                        {"SwapClick", "click_swap"}};
+  for (auto [name, clip] : clicks) {
+    std::string templateName = name, clipName = clip;
+    Templates::Register(templateName, [templateName, clipName](Transform* parent) {
+      GameObject* go = GameObject::Create(templateName, parent);
+      auto* src = go->AddComponent<AudioSource>();
+      src->clip = clipName;
+      src->playOnAwake = true;
+      Destroy(go, 2.0);
+      return go;
+    });
+  }
+}
+
+}  // namespace ls

@@ -26,9 +26,9 @@ struct RaiseCase {
   std::string secondRaise;
 };
 
-class EventRaiseTest : public ::testing::TestWithParam<RaiseCase> {};
+class EngineEventRaiseTest : public ::testing::TestWithParam<RaiseCase> {};
 
-TEST_P(EventRaiseTest, HandlersChangingTheListWhileRaised) {
+TEST_P(EngineEventRaiseTest, HandlersChangingTheListWhileRaised) {
   Event<> changed;
   std::string trace;
   SubscriptionId a = 0, b = 0, c = 0;
@@ -56,7 +56,7 @@ TEST_P(EventRaiseTest, HandlersChangingTheListWhileRaised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Actions, EventRaiseTest,
+    Actions, EngineEventRaiseTest,
     ::testing::Values(RaiseCase{"nothing", DuringRaise::Nothing, "abc", "abc"},
                       RaiseCase{"unsubscribeSelf", DuringRaise::UnsubscribeSelf, "abc", "ac"},
                       RaiseCase{"unsubscribeLater", DuringRaise::UnsubscribeLater, "ab", "ab"},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RaiseCase{"clearAll", DuringRaise::ClearAll, "ab", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(EventTest, ArgumentsReachEveryHandlerAndNestedRaisesAreSafe) {
+TEST(EngineEventTest, ArgumentsReachEveryHandlerAndNestedRaisesAreSafe) {
   Event<int> value;
   std::string trace;
   value.Subscribe([&](int v) {
@@ -83,9 +83,9 @@ class Screen : public Component {
   void Refresh() { ++refreshed; }
 };
 
-class EventOwnerTest : public EngineTest {};
+class EngineEventOwnerTest : public EngineTest {};
 
-TEST_F(EventOwnerTest, HandlerDestroyingItsOwnerDuringRaise) {
+TEST_F(EngineEventOwnerTest, HandlerDestroyingItsOwnerDuringRaise) {
   Event<> changed;
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
@@ -105,7 +105,7 @@ TEST_F(EventOwnerTest, HandlerDestroyingItsOwnerDuringRaise) {
   EXPECT_EQ(changed.Count(), 1u);
 }
 
-TEST_F(EventOwnerTest, UnsubscribeAllOfAnOwnerLeavesOthers) {
+TEST_F(EngineEventOwnerTest, UnsubscribeAllOfAnOwnerLeavesOthers) {
   Event<> changed;
   auto* sa = GameObject::Create("a")->AddComponent<Screen>();
   auto* sb = GameObject::Create("b")->AddComponent<Screen>();

@@ -11,9 +11,9 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class LifecycleTest : public EngineTest {};
+class EngineLifecycleTest : public EngineTest {};
 
-TEST_F(LifecycleTest, AwakeThenOnEnableThenStartThenUpdate) {
+TEST_F(EngineLifecycleTest, AwakeThenOnEnableThenStartThenUpdate) {
   GameObject* go = GameObject::Create("a");
   go->AddComponent<Recorder>(&calls, "a");
   EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable"})) << "Awake and OnEnable run inside AddComponent";
@@ -21,7 +21,7 @@ TEST_F(LifecycleTest, AwakeThenOnEnableThenStartThenUpdate) {
   EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
-TEST_F(LifecycleTest, StartRunsOnceThroughDisableAndDeactivation) {
+TEST_F(EngineLifecycleTest, StartRunsOnceThroughDisableAndDeactivation) {
   GameObject* go = GameObject::Create("a");
   auto* r = go->AddComponent<Recorder>(&calls, "a");
   Step();
@@ -41,7 +41,7 @@ TEST_F(LifecycleTest, StartRunsOnceThroughDisableAndDeactivation) {
   EXPECT_EQ(CountOf(calls, "a.Update"), 4u);
 }
 
-TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenActivated) {
+TEST_F(EngineLifecycleTest, ComponentOnInactiveObjectWakesWhenActivated) {
   GameObject* go = GameObject::Create("a");
   go->SetActive(false);
   go->AddComponent<Recorder>(&calls, "a");
@@ -67,7 +67,7 @@ class Spawner : public Component {
   }
 };
 
-TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+TEST_F(EngineLifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
   GameObject::Create("s")->AddComponent<Spawner>(&calls);
   Step();
   EXPECT_EQ(calls, (Calls{"spawner.Update", "late.Awake", "late.OnEnable"}))
@@ -77,7 +77,7 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(calls, (Calls{"late.Start", "spawner.Update", "late.Update"}));
 }
 
-TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
+TEST_F(EngineLifecycleTest, UpdatesRunInCreationOrder) {
   GameObject* first = GameObject::Create("first");
   GameObject* second = GameObject::Create("second");
   second->AddComponent<Recorder>(&calls, "b");
@@ -97,7 +97,7 @@ class SelfDestroyer : public Recorder {
   }
 };
 
-TEST_F(LifecycleTest, ComponentDestroyedBeforeItsFirstFrameNeverStarts) {
+TEST_F(EngineLifecycleTest, ComponentDestroyedBeforeItsFirstFrameNeverStarts) {
   GameObject::Create("d")->AddComponent<SelfDestroyer>(&calls, "d");
   Step(2);
   EXPECT_EQ(CountOf(calls, "d.Start"), 0u);
@@ -110,9 +110,9 @@ struct PauseCase {
   Calls expected;
 };
 
-class PauseTest : public LifecycleTest, public ::testing::WithParamInterface<PauseCase> {};
+class EnginePauseTest : public EngineLifecycleTest, public ::testing::WithParamInterface<PauseCase> {};
 
-TEST_P(PauseTest, OnApplicationPauseOncePerChange) {
+TEST_P(EnginePauseTest, OnApplicationPauseOncePerChange) {
   GameObject::Create("p")->AddComponent<Recorder>(&calls, "p");
   Step();
   calls.clear();
@@ -126,7 +126,7 @@ TEST_P(PauseTest, OnApplicationPauseOncePerChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Requests, PauseTest,
+    Requests, EnginePauseTest,
     ::testing::Values(PauseCase{"pause", {true}, {"p.Pause"}},
                       PauseCase{"pauseTwice", {true, true}, {"p.Pause"}},
                       PauseCase{"resumeWhileRunning", {false}, {}},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"flutter", {true, true, false, false}, {"p.Pause", "p.Resume"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(LifecycleTest, PauseStateCarriesAcrossFrames) {
+TEST_F(EngineLifecycleTest, PauseStateCarriesAcrossFrames) {
   GameObject::Create("p")->AddComponent<Recorder>(&calls, "p");
   engine.SetApplicationPaused(true);
   Step();

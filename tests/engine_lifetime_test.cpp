@@ -13,7 +13,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class LifetimeTest : public EngineTest {};
+class EngineLifetimeTest : public EngineTest {};
 
 // Destroys its target during Update and records what it can still see of it that frame.
 class Destroyer : public Component {
@@ -29,7 +29,7 @@ class Destroyer : public Component {
   }
 };
 
-TEST_F(LifetimeTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+TEST_F(EngineLifetimeTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   GameObject* victim = GameObject::Create("victim");
   victim->AddComponent<Recorder>(&calls, "v");
   Handle<GameObject> handle = victim;
@@ -46,7 +46,7 @@ TEST_F(LifetimeTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(engine.objectCount(), 1u);
 }
 
-TEST_F(LifetimeTest, HandleReadsTheObjectUntilTheFrameEnds) {
+TEST_F(EngineLifetimeTest, HandleReadsTheObjectUntilTheFrameEnds) {
   GameObject* go = GameObject::Create("a");
   Handle<GameObject> h = go;
   Destroy(go);
@@ -58,7 +58,7 @@ TEST_F(LifetimeTest, HandleReadsTheObjectUntilTheFrameEnds) {
   EXPECT_FALSE(copied);
 }
 
-TEST_F(LifetimeTest, OnDestroyRunsOnceHoweverOftenDestroyIsAsked) {
+TEST_F(EngineLifetimeTest, OnDestroyRunsOnceHoweverOftenDestroyIsAsked) {
   GameObject* parent = GameObject::Create("parent");
   GameObject* child = GameObject::Create("child", parent->transform());
   auto* r = child->AddComponent<Recorder>(&calls, "c");
@@ -72,7 +72,7 @@ TEST_F(LifetimeTest, OnDestroyRunsOnceHoweverOftenDestroyIsAsked) {
   EXPECT_EQ(engine.objectCount(), 0u);
 }
 
-TEST_F(LifetimeTest, ChildrenAreDestroyedWithTheirParent) {
+TEST_F(EngineLifetimeTest, ChildrenAreDestroyedWithTheirParent) {
   GameObject* root = GameObject::Create("root");
   GameObject* mid = GameObject::Create("mid", root->transform());
   GameObject* leaf = GameObject::Create("leaf", mid->transform());
@@ -94,7 +94,7 @@ TEST_F(LifetimeTest, ChildrenAreDestroyedWithTheirParent) {
   EXPECT_EQ(CountOf(calls, "root.Update"), 0u);
 }
 
-TEST_F(LifetimeTest, DestroyingAComponentKeepsItsObject) {
+TEST_F(EngineLifetimeTest, DestroyingAComponentKeepsItsObject) {
   GameObject* go = GameObject::Create("a");
   auto* r = go->AddComponent<Recorder>(&calls, "a");
   Handle<Recorder> h = r;
@@ -107,7 +107,7 @@ TEST_F(LifetimeTest, DestroyingAComponentKeepsItsObject) {
   EXPECT_EQ(CountOf(calls, "a.Update"), 0u) << "Start and Update skip a component already asked to go";
 }
 
-TEST_F(LifetimeTest, DelayedDestroyWaitsForGameTime) {
+TEST_F(EngineLifetimeTest, DelayedDestroyWaitsForGameTime) {
   GameObject* go = GameObject::Create("a");
   Handle<GameObject> h = go;
   Destroy(go, 0.5);
@@ -139,7 +139,7 @@ class Listener : public Component {
   }
 };
 
-TEST_F(LifetimeTest, SubscriptionEndsWithItsOwner) {
+TEST_F(EngineLifetimeTest, SubscriptionEndsWithItsOwner) {
   int hits = 0;
   Event<int> ping;
   GameObject* go = GameObject::Create("l");
@@ -156,7 +156,7 @@ TEST_F(LifetimeTest, SubscriptionEndsWithItsOwner) {
   EXPECT_EQ(ping.Count(), 0u);
 }
 
-TEST_F(LifetimeTest, SequenceOfADestroyedComponentNeverResumes) {
+TEST_F(EngineLifetimeTest, SequenceOfADestroyedComponentNeverResumes) {
   int hits = 0;
   GameObject* go = GameObject::Create("l");
   auto* l = go->AddComponent<Listener>(&hits);
@@ -167,7 +167,7 @@ TEST_F(LifetimeTest, SequenceOfADestroyedComponentNeverResumes) {
   EXPECT_EQ(hits, 0);
 }
 
-TEST_F(LifetimeTest, SequenceOfADestroyedComponentStopsBetweenWaits) {
+TEST_F(EngineLifetimeTest, SequenceOfADestroyedComponentStopsBetweenWaits) {
   int hits = 0;
   GameObject* go = GameObject::Create("l");
   auto* l = go->AddComponent<Listener>(&hits);
@@ -179,7 +179,7 @@ TEST_F(LifetimeTest, SequenceOfADestroyedComponentStopsBetweenWaits) {
   EXPECT_EQ(hits, 1);
 }
 
-TEST_F(LifetimeTest, DelayedCallsOfADestroyedComponentNeverRun) {
+TEST_F(EngineLifetimeTest, DelayedCallsOfADestroyedComponentNeverRun) {
   int hits = 0;
   GameObject* go = GameObject::Create("l");
   auto* l = go->AddComponent<Listener>(&hits);
@@ -192,7 +192,7 @@ TEST_F(LifetimeTest, DelayedCallsOfADestroyedComponentNeverRun) {
 }
 
 // A component asked to go in the middle of the frame still sees its own delayed call cancelled.
-TEST_F(LifetimeTest, DelayedCallDueInTheFrameOfDestroyDoesNotOutliveIt) {
+TEST_F(EngineLifetimeTest, DelayedCallDueInTheFrameOfDestroyDoesNotOutliveIt) {
   int hits = 0;
   GameObject* go = GameObject::Create("l");
   auto* l = go->AddComponent<Listener>(&hits);
@@ -215,7 +215,7 @@ class Rehomer : public Component {
   }
 };
 
-TEST_F(LifetimeTest, ChildMovedAwayDuringTeardownLeavesNoDanglingLink) {
+TEST_F(EngineLifetimeTest, ChildMovedAwayDuringTeardownLeavesNoDanglingLink) {
   GameObject* dying = GameObject::Create("dying");
   GameObject* child = GameObject::Create("child", dying->transform());
   GameObject* home = GameObject::Create("home");
@@ -240,7 +240,7 @@ class Adopter : public Component {
   }
 };
 
-TEST_F(LifetimeTest, ObjectAdoptedDuringTeardownGoesWithItsNewParent) {
+TEST_F(EngineLifetimeTest, ObjectAdoptedDuringTeardownGoesWithItsNewParent) {
   GameObject* dying = GameObject::Create("dying");
   GameObject* stranger = GameObject::Create("stranger");
   stranger->AddComponent<Recorder>(&calls, "s");

@@ -13,7 +13,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class SceneTest : public EngineTest {
+class EngineSceneTest : public EngineTest {
  protected:
   static void SetUpTestSuite() {
     Engine::RegisterScene("SceneTestMenu", [] { GameObject::Create("MenuRoot"); });
@@ -24,7 +24,7 @@ class SceneTest : public EngineTest {
   }
 };
 
-TEST_F(SceneTest, ChangeKeepsExactlyTheSurvivorsAndDestroysTheRest) {
+TEST_F(EngineSceneTest, ChangeKeepsExactlyTheSurvivorsAndDestroysTheRest) {
   engine.LoadScene("SceneTestMenu");
   Step();
   ASSERT_NE(GameObject::Find("MenuRoot"), nullptr);
@@ -55,7 +55,7 @@ TEST_F(SceneTest, ChangeKeepsExactlyTheSurvivorsAndDestroysTheRest) {
   EXPECT_EQ(engine.sceneLoadCount(), 2);
 }
 
-TEST_F(SceneTest, DontDestroyOnLoadOfAChildMovesItToTheRoot) {
+TEST_F(EngineSceneTest, DontDestroyOnLoadOfAChildMovesItToTheRoot) {
   GameObject* parent = GameObject::Create("Parent");
   parent->transform()->localPosition = Vec3(5, 0, 0);
   GameObject* child = GameObject::Create("Child", parent->transform());
@@ -69,7 +69,7 @@ TEST_F(SceneTest, DontDestroyOnLoadOfAChildMovesItToTheRoot) {
   EXPECT_EQ(GameObject::Find("Parent"), nullptr);
 }
 
-TEST_F(SceneTest, UnknownSceneLogsOneErrorAndChangesNothing) {
+TEST_F(EngineSceneTest, UnknownSceneLogsOneErrorAndChangesNothing) {
   engine.LoadScene("SceneTestMenu");
   Step();
   GameObject::Create("Loose")->AddComponent<Recorder>(&calls, "loose");
@@ -86,14 +86,14 @@ TEST_F(SceneTest, UnknownSceneLogsOneErrorAndChangesNothing) {
   EXPECT_EQ(CountOf(calls, "loose.OnDestroy"), 0u);
 }
 
-TEST_F(SceneTest, UnknownSceneLeavesAnEarlierRequestInPlace) {
+TEST_F(EngineSceneTest, UnknownSceneLeavesAnEarlierRequestInPlace) {
   engine.LoadScene("SceneTestMenu");
   engine.LoadScene("NoSuchScene");
   Step();
   EXPECT_EQ(SceneManager::GetActiveSceneName(), "SceneTestMenu");
 }
 
-TEST_F(SceneTest, AsyncLoadProgressRisesThenTheSceneChanges) {
+TEST_F(EngineSceneTest, AsyncLoadProgressRisesThenTheSceneChanges) {
   engine.LoadScene("SceneTestMenu");
   Step();
   engine.SetAsyncLoadSeconds(0.25);
@@ -115,7 +115,7 @@ TEST_F(SceneTest, AsyncLoadProgressRisesThenTheSceneChanges) {
   EXPECT_LT(progress[progress.size() - 2], 1.0f);
 }
 
-TEST_F(SceneTest, BuilderFieldsAreInPlaceWhenAwakeRuns) {
+TEST_F(EngineSceneTest, BuilderFieldsAreInPlaceWhenAwakeRuns) {
   struct Reader : Component {
     int value = 0;
     int seenInAwake = -1;
@@ -144,14 +144,14 @@ class Vault : public Singleton<Vault> {
   Vault() { dontDestroy = true; }
 };
 
-TEST_F(SceneTest, InstanceFindsAnExistingActiveComponent) {
+TEST_F(EngineSceneTest, InstanceFindsAnExistingActiveComponent) {
   GameObject* go = GameObject::Create("Music");
   auto* existing = go->AddComponent<Jukebox>();
   EXPECT_EQ(Jukebox::Instance(), existing);
   EXPECT_EQ(engine.objectCount(), 1u);
 }
 
-TEST_F(SceneTest, InstanceCreatesAnObjectNamedAfterTheType) {
+TEST_F(EngineSceneTest, InstanceCreatesAnObjectNamedAfterTheType) {
   GameObject* inactive = GameObject::Create("Sleeping");
   inactive->SetActive(false);
   inactive->AddComponent<Jukebox>();
@@ -164,7 +164,7 @@ TEST_F(SceneTest, InstanceCreatesAnObjectNamedAfterTheType) {
   EXPECT_EQ(GameObject::Find("Jukebox"), made->gameObject());
 }
 
-TEST_F(SceneTest, SecondInstanceDestroysItsOwnObject) {
+TEST_F(EngineSceneTest, SecondInstanceDestroysItsOwnObject) {
   Jukebox* first = Jukebox::Instance();
   GameObject* dup = GameObject::Create("Duplicate");
   auto* second = dup->AddComponent<Jukebox>();
@@ -177,7 +177,7 @@ TEST_F(SceneTest, SecondInstanceDestroysItsOwnObject) {
   EXPECT_EQ(Jukebox::Instance(), first);
 }
 
-TEST_F(SceneTest, InstanceAfterTheFirstIsDestroyedMakesAFreshOne) {
+TEST_F(EngineSceneTest, InstanceAfterTheFirstIsDestroyedMakesAFreshOne) {
   Handle<Jukebox> first = Jukebox::Instance();
   Destroy(first->gameObject());
   Step();
@@ -187,7 +187,7 @@ TEST_F(SceneTest, InstanceAfterTheFirstIsDestroyedMakesAFreshOne) {
   EXPECT_TRUE(again->alive());
 }
 
-TEST_F(SceneTest, DontDestroyInstanceSurvivesSceneChange) {
+TEST_F(EngineSceneTest, DontDestroyInstanceSurvivesSceneChange) {
   GameObject* holder = GameObject::Create("Holder");
   GameObject* go = GameObject::Create("VaultObject", holder->transform());
   Vault* v = go->AddComponent<Vault>();
@@ -203,9 +203,9 @@ TEST_F(SceneTest, DontDestroyInstanceSurvivesSceneChange) {
 
 // ---- lookups ----
 
-class LookupTest : public EngineTest {};
+class EngineLookupTest : public EngineTest {};
 
-TEST_F(LookupTest, FindAndFindWithTagIgnoreInactiveObjects) {
+TEST_F(EngineLookupTest, FindAndFindWithTagIgnoreInactiveObjects) {
   GameObject* off = GameObject::Create("Enemy");
   off->tag = "Enemy";
   off->SetActive(false);
@@ -225,7 +225,7 @@ TEST_F(LookupTest, FindAndFindWithTagIgnoreInactiveObjects) {
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy").size(), 2u);
 }
 
-TEST_F(LookupTest, FindObjectOfTypeIgnoresInactiveAndDestroyed) {
+TEST_F(EngineLookupTest, FindObjectOfTypeIgnoresInactiveAndDestroyed) {
   struct Marker : Component {};
   GameObject* a = GameObject::Create("a");
   a->AddComponent<Marker>();
@@ -243,7 +243,7 @@ struct PathCase {
   const char* expected;  // name of the found object, or "" for none
 };
 
-class FindPathTest : public LookupTest, public ::testing::WithParamInterface<PathCase> {
+class EngineFindPathTest : public EngineLookupTest, public ::testing::WithParamInterface<PathCase> {
  protected:
   void SetUp() override {
     // Canvas/Panel/Title, Canvas/Panel/Hidden (inactive), Canvas/Off (inactive)/Label, Other/Panel
@@ -259,7 +259,7 @@ class FindPathTest : public LookupTest, public ::testing::WithParamInterface<Pat
   }
 };
 
-TEST_P(FindPathTest, FindsActiveObjectsByPath) {
+TEST_P(EngineFindPathTest, FindsActiveObjectsByPath) {
   GameObject* found = GameObject::Find(GetParam().path);
   std::string expected = GetParam().expected;
   if (expected.empty()) {
@@ -270,14 +270,14 @@ TEST_P(FindPathTest, FindsActiveObjectsByPath) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, FindPathTest,
+INSTANTIATE_TEST_SUITE_P(Paths, EngineFindPathTest,
                          ::testing::Values(PathCase{"Canvas/Panel/Title", "Title"},
                                            PathCase{"/Canvas/Panel", "Panel"}, PathCase{"Canvas", "Canvas"},
                                            PathCase{"Title", "Title"}, PathCase{"Canvas/Panel/Hidden", ""},
                                            PathCase{"Canvas/Off/Label", ""}, PathCase{"Panel/Title", ""},
                                            PathCase{"Canvas/Nope", ""}, PathCase{"", ""}));
 
-TEST_F(FindPathTest, PathChoosesTheRightRoot) {
+TEST_F(EngineFindPathTest, PathChoosesTheRightRoot) {
   GameObject* p = GameObject::Find("Other/Panel");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->tag, "second");

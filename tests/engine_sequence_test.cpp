@@ -37,20 +37,20 @@ class Runner : public Component {
   }
 };
 
-class SequenceTest : public EngineTest {
+class EngineSequenceTest : public EngineTest {
  protected:
   void SetUp() override { runner = GameObject::Create("runner")->AddComponent<Runner>(); }
   Runner* runner = nullptr;
 };
 
-TEST_F(SequenceTest, FirstPartRunsAtOnceThenOncePerFrame) {
+TEST_F(EngineSequenceTest, FirstPartRunsAtOnceThenOncePerFrame) {
   runner->StartCoroutine(runner->Counter());
   EXPECT_EQ(runner->steps, 1);
   Step(3);
   EXPECT_EQ(runner->steps, 4);
 }
 
-TEST_F(SequenceTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealtimeGoesOn) {
+TEST_F(EngineSequenceTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealtimeGoesOn) {
   runner->StartCoroutine(runner->Scaled(0.5));
   runner->StartCoroutine(runner->Realtime(0.5));
   Time::SetTimeScale(0);
@@ -64,7 +64,7 @@ TEST_F(SequenceTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealtimeGoesOn) {
   EXPECT_EQ(runner->scaledDone, 1);
 }
 
-TEST_F(SequenceTest, ScaledWaitFollowsTheTimeScale) {
+TEST_F(EngineSequenceTest, ScaledWaitFollowsTheTimeScale) {
   runner->StartCoroutine(runner->Scaled(1.0));
   Time::SetTimeScale(2);
   Step(29);
@@ -73,7 +73,7 @@ TEST_F(SequenceTest, ScaledWaitFollowsTheTimeScale) {
   EXPECT_EQ(runner->scaledDone, 1);
 }
 
-TEST_F(SequenceTest, StopsWhenItsObjectIsDeactivatedAndStaysStopped) {
+TEST_F(EngineSequenceTest, StopsWhenItsObjectIsDeactivatedAndStaysStopped) {
   runner->StartCoroutine(runner->Counter());
   Step(2);
   runner->gameObject()->SetActive(false);
@@ -83,7 +83,7 @@ TEST_F(SequenceTest, StopsWhenItsObjectIsDeactivatedAndStaysStopped) {
   EXPECT_EQ(runner->steps, 3);
 }
 
-TEST_F(SequenceTest, StopsWhenAParentIsDeactivated) {
+TEST_F(EngineSequenceTest, StopsWhenAParentIsDeactivated) {
   GameObject* parent = GameObject::Create("parent");
   runner->transform()->SetParent(parent->transform());
   runner->StartCoroutine(runner->Counter());
@@ -92,7 +92,7 @@ TEST_F(SequenceTest, StopsWhenAParentIsDeactivated) {
   EXPECT_EQ(runner->steps, 1);
 }
 
-TEST_F(SequenceTest, StopCoroutineStopsOnlyThatOne) {
+TEST_F(EngineSequenceTest, StopCoroutineStopsOnlyThatOne) {
   CoroutineId counter = runner->StartCoroutine(runner->Counter());
   runner->StartCoroutine(runner->Scaled(0.1));
   runner->StopCoroutine(counter);
@@ -101,7 +101,7 @@ TEST_F(SequenceTest, StopCoroutineStopsOnlyThatOne) {
   EXPECT_EQ(runner->scaledDone, 1);
 }
 
-TEST_F(SequenceTest, WaitUntilResumesOnALaterFrameOnceThePredicateHolds) {
+TEST_F(EngineSequenceTest, WaitUntilResumesOnALaterFrameOnceThePredicateHolds) {
   runner->StartCoroutine(runner->UntilFlag());
   Step(3);
   EXPECT_EQ(runner->seen, 0);
@@ -110,7 +110,7 @@ TEST_F(SequenceTest, WaitUntilResumesOnALaterFrameOnceThePredicateHolds) {
   EXPECT_EQ(runner->seen, 1);
 }
 
-TEST_F(SequenceTest, NotStartedOnAnInactiveObject) {
+TEST_F(EngineSequenceTest, NotStartedOnAnInactiveObject) {
   runner->gameObject()->SetActive(false);
   EXPECT_EQ(runner->StartCoroutine(runner->Counter()), 0u);
   EXPECT_EQ(runner->steps, 0);
@@ -126,7 +126,7 @@ Coroutine SwitchOffWhenAsked(Runner* self, GameObject* target) {
   ++self->seen;
 }
 
-TEST_F(SequenceTest, PredicateDeactivatingAnotherObjectMidPass) {
+TEST_F(EngineSequenceTest, PredicateDeactivatingAnotherObjectMidPass) {
   auto* other = GameObject::Create("other")->AddComponent<Runner>();
   auto* third = GameObject::Create("third")->AddComponent<Runner>();
   other->StartCoroutine(other->Counter());
@@ -138,7 +138,7 @@ TEST_F(SequenceTest, PredicateDeactivatingAnotherObjectMidPass) {
   EXPECT_EQ(third->steps, 3) << "no frame skipped";
 }
 
-TEST_F(SequenceTest, PredicateDeactivatingItsOwnObject) {
+TEST_F(EngineSequenceTest, PredicateDeactivatingItsOwnObject) {
   runner->StartCoroutine(SwitchOffWhenAsked(runner, runner->gameObject()));
   Step(3);
   EXPECT_EQ(runner->seen, 0) << "its object went inactive before it could resume";
@@ -147,12 +147,12 @@ TEST_F(SequenceTest, PredicateDeactivatingItsOwnObject) {
 
 // ---- delayed calls ----
 
-class DelayedCallTest : public SequenceTest {
+class EngineDelayedCallTest : public EngineSequenceTest {
  protected:
   int calls = 0;
 };
 
-TEST_F(DelayedCallTest, RunsOnceAfterItsDelayInGameTime) {
+TEST_F(EngineDelayedCallTest, RunsOnceAfterItsDelayInGameTime) {
   runner->Invoke("Fire", 0.5, [this] { ++calls; });
   EXPECT_TRUE(runner->IsInvoking("Fire"));
   EXPECT_FALSE(runner->IsInvoking("Reload"));
@@ -166,7 +166,7 @@ TEST_F(DelayedCallTest, RunsOnceAfterItsDelayInGameTime) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(DelayedCallTest, StandsStillAtTimeScaleZero) {
+TEST_F(EngineDelayedCallTest, StandsStillAtTimeScaleZero) {
   runner->Invoke("Fire", 0.1, [this] { ++calls; });
   Time::SetTimeScale(0);
   Step(60);
@@ -174,7 +174,7 @@ TEST_F(DelayedCallTest, StandsStillAtTimeScaleZero) {
   EXPECT_TRUE(runner->IsInvoking("Fire"));
 }
 
-TEST_F(DelayedCallTest, CancelByNameLeavesTheOthers) {
+TEST_F(EngineDelayedCallTest, CancelByNameLeavesTheOthers) {
   int other = 0;
   runner->Invoke("Fire", 0.1, [this] { ++calls; });
   runner->Invoke("Fire", 0.2, [this] { ++calls; });
@@ -188,7 +188,7 @@ TEST_F(DelayedCallTest, CancelByNameLeavesTheOthers) {
   EXPECT_EQ(other, 1);
 }
 
-TEST_F(DelayedCallTest, CancelAllAndOtherComponentsKeepTheirs) {
+TEST_F(EngineDelayedCallTest, CancelAllAndOtherComponentsKeepTheirs) {
   auto* second = GameObject::Create("second")->AddComponent<Runner>();
   runner->Invoke("Fire", 0.1, [this] { ++calls; });
   second->Invoke("Fire", 0.1, [this] { calls += 10; });
@@ -199,7 +199,7 @@ TEST_F(DelayedCallTest, CancelAllAndOtherComponentsKeepTheirs) {
   EXPECT_EQ(calls, 10);
 }
 
-TEST_F(DelayedCallTest, RepeatingRunsAtItsRateUntilCancelled) {
+TEST_F(EngineDelayedCallTest, RepeatingRunsAtItsRateUntilCancelled) {
   runner->InvokeRepeating("Tick", 0.5, 0.25, [this] { ++calls; });
   Step(31);  // 0.517 s
   EXPECT_EQ(calls, 1);
@@ -211,7 +211,7 @@ TEST_F(DelayedCallTest, RepeatingRunsAtItsRateUntilCancelled) {
   EXPECT_EQ(calls, 3);
 }
 
-TEST_F(DelayedCallTest, RepeatingCallCanCancelItself) {
+TEST_F(EngineDelayedCallTest, RepeatingCallCanCancelItself) {
   runner->InvokeRepeating("Tick", 0, 0.1, [this] {
     if (++calls == 2) runner->CancelInvoke("Tick");
   });
@@ -219,7 +219,7 @@ TEST_F(DelayedCallTest, RepeatingCallCanCancelItself) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST_F(DelayedCallTest, CallsRunInOrderOfTheirDueTime) {
+TEST_F(EngineDelayedCallTest, CallsRunInOrderOfTheirDueTime) {
   std::string order;
   runner->Invoke("late", 0.3, [&] { order += "l"; });
   runner->Invoke("early", 0.1, [&] { order += "e"; });

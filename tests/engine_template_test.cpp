@@ -24,7 +24,7 @@ class Popup : public Component {
   }
 };
 
-class TemplateTest : public EngineTest {
+class EngineTemplateTest : public EngineTest {
  protected:
   static void SetUpTestSuite() {
     Templates::Register("Popups/Confirm", [](Transform* parent) {
@@ -43,7 +43,7 @@ class TemplateTest : public EngineTest {
   }
 };
 
-TEST_F(TemplateTest, AwakeRunsAfterTheFactoryFinished) {
+TEST_F(EngineTemplateTest, AwakeRunsAfterTheFactoryFinished) {
   GameObject* made = Instantiate("Popups/Confirm");
   ASSERT_NE(made, nullptr);
   auto* p = made->GetComponent<Popup>();
@@ -52,7 +52,7 @@ TEST_F(TemplateTest, AwakeRunsAfterTheFactoryFinished) {
   EXPECT_TRUE(p->childFoundInAwake);
 }
 
-TEST_F(TemplateTest, EachInstantiateBuildsAFreshCopyUnderTheParent) {
+TEST_F(EngineTemplateTest, EachInstantiateBuildsAFreshCopyUnderTheParent) {
   GameObject* holder = GameObject::Create("Holder");
   GameObject* a = Instantiate("Popups/Confirm", holder->transform());
   GameObject* b = Instantiate("Popups/Confirm", Vec3(1, 2, 3), math::Identity(), holder->transform());
@@ -63,14 +63,14 @@ TEST_F(TemplateTest, EachInstantiateBuildsAFreshCopyUnderTheParent) {
   EXPECT_FLOAT_EQ(b->transform()->position().y, 2);
 }
 
-TEST_F(TemplateTest, FolderTemplatesServeTheirItems) {
+TEST_F(EngineTemplateTest, FolderTemplatesServeTheirItems) {
   EXPECT_NE(Instantiate("TemplateTestMaps/Dock"), nullptr);
   EXPECT_TRUE(Templates::Has("TemplateTestMaps/Dock"));
 }
 
-class BadNameTest : public TemplateTest, public ::testing::WithParamInterface<const char*> {};
+class EngineBadNameTest : public EngineTemplateTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BadNameTest, InstantiateGivesNullAndOneErrorLine) {
+TEST_P(EngineBadNameTest, InstantiateGivesNullAndOneErrorLine) {
   size_t objects = engine.objectCount();
   GameObject* made = reinterpret_cast<GameObject*>(1);
   EXPECT_EQ(ErrorsDuring([&] { made = Instantiate(GetParam()); }), 1u);
@@ -79,18 +79,18 @@ TEST_P(BadNameTest, InstantiateGivesNullAndOneErrorLine) {
   EXPECT_TRUE(Log::Entries().back().text.find(GetParam()) != std::string::npos) << Log::Entries().back().text;
 }
 
-TEST_P(BadNameTest, LoadTextGivesNothingAndOneErrorLine) {
+TEST_P(EngineBadNameTest, LoadTextGivesNothingAndOneErrorLine) {
   std::optional<std::string> text = std::string("x");
   EXPECT_EQ(ErrorsDuring([&] { text = Resources::LoadText(GetParam()); }), 1u);
   EXPECT_FALSE(text.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
+INSTANTIATE_TEST_SUITE_P(Names, EngineBadNameTest,
                          ::testing::Values("../x", "/etc/passwd", "a//b", "no-such-thing",
                                            "Popups/../Popups/Confirm", "TemplateTestMaps/Nowhere", "..\\x",
                                            "Popups/Confirm/"));
 
-class ResourcesTest : public ::testing::Test {
+class EngineResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous = Resources::Root();
@@ -106,12 +106,12 @@ class ResourcesTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-TEST_F(ResourcesTest, ReadsNamesInsideTheFolder) {
+TEST_F(EngineResourcesTest, ReadsNamesInsideTheFolder) {
   EXPECT_EQ(Resources::LoadText("levels-en"), std::optional<std::string>(R"({"levels":[]})"));
   EXPECT_EQ(Resources::LoadText("levels/city"), std::optional<std::string>("city"));
 }
 
-TEST_F(ResourcesTest, NeverReadsOutsideTheFolder) {
+TEST_F(EngineResourcesTest, NeverReadsOutsideTheFolder) {
   ASSERT_TRUE(std::filesystem::exists(dir.parent_path() / "outside.json"));
   EXPECT_FALSE(Resources::LoadText("../outside").has_value());
   EXPECT_FALSE(Resources::LoadText((dir.parent_path() / "outside").string()).has_value());

@@ -16,9 +16,9 @@ struct StepCase {
   double delta;
 };
 
-class ClockStepTest : public EngineTest, public ::testing::WithParamInterface<StepCase> {};
+class EngineClockStepTest : public EngineTest, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(ClockStepTest, OneFrame) {
+TEST_P(EngineClockStepTest, OneFrame) {
   const StepCase& c = GetParam();
   Time::SetTimeScale(static_cast<float>(c.scale));
   Step(1, c.real);
@@ -36,7 +36,7 @@ constexpr double kCap = 1.0 / 3.0;
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Steps, ClockStepTest,
+INSTANTIATE_TEST_SUITE_P(Steps, EngineClockStepTest,
                          ::testing::Values(StepCase{1.0 / 60, 1, 1.0 / 60, 1.0 / 60},
                                            StepCase{0.1, 0.5, 0.1, 0.05}, StepCase{0.1, 0, 0.1, 0},
                                            StepCase{kCap, 1, kCap, kCap}, StepCase{2.0, 1, kCap, kCap},
@@ -44,15 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, ClockStepTest,
                                            StepCase{0, 1, 0, 0}, StepCase{kNan, 1, 0, 0},
                                            StepCase{kInf, 1, 0, 0}));
 
-class ClockTest : public EngineTest {};
+class EngineClockTest : public EngineTest {};
 
-TEST_F(ClockTest, RealTimeCountsTheWholeStepEvenWhenCapped) {
+TEST_F(EngineClockTest, RealTimeCountsTheWholeStepEvenWhenCapped) {
   Step(1, 2.0);
   EXPECT_NEAR(engine.time().realtimeSinceStartup, 2.0, 1e-9);
   EXPECT_NEAR(engine.time().unscaledTime, kCap, 1e-9);
 }
 
-TEST_F(ClockTest, TimeScaleZeroFreezesGameTimeOnly) {
+TEST_F(EngineClockTest, TimeScaleZeroFreezesGameTimeOnly) {
   Step(60);
   Time::SetTimeScale(0);
   Step(60);
@@ -63,7 +63,7 @@ TEST_F(ClockTest, TimeScaleZeroFreezesGameTimeOnly) {
   EXPECT_EQ(Time::frameCount(), 120);
 }
 
-TEST_F(ClockTest, BadTimeScalesAreRefusedAndLogged) {
+TEST_F(EngineClockTest, BadTimeScalesAreRefusedAndLogged) {
   Time::SetTimeScale(0.5f);
   for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     EXPECT_EQ(ErrorsDuring([&] { Time::SetTimeScale(bad); }), 1u) << bad;
@@ -71,7 +71,7 @@ TEST_F(ClockTest, BadTimeScalesAreRefusedAndLogged) {
   }
 }
 
-TEST_F(ClockTest, AFrameAfterABadStepGoesOnNormally) {
+TEST_F(EngineClockTest, AFrameAfterABadStepGoesOnNormally) {
   Step(1, kNan);
   Step(1, 0.5);
   EXPECT_NEAR(engine.time().time, kCap, 1e-9);

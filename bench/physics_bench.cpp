@@ -1,0 +1,2 @@
+// Physics step and aim-ray figures for a mission-sized world.
+#include <benchmark/benchmark.h>

@@ -3,6 +3,10 @@
 
 #include <map>
 
+#include "missions/LevelFileCheck.h"
+#include "scenes/GameContent.h"
+#include "weapons/WeaponsContentCheck.h"
+
 namespace ls {
 namespace {
 std::vector<std::pair<std::string, ContentChecker>>& Table() {
@@ -31,7 +35,11 @@ void ContentCheck::RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The checks ask which scenes and templates exist, so the game's content registers first.
+  GameContent::Register();
   // Register("levels", ...), Register("weapons", ...): one line per content file.
+  Register("levels", LevelFileCheck::Check);
+  Register("weapons", WeaponsContentCheck::Check);
 }
 
 }  // namespace ls

@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Widgets.h"
 
 namespace ls {
@@ -168,6 +169,24 @@ void ScriptCommands::RegisterCore() {
           default: return CommandResult::Fail("a clickable button at " + Quote(a), r.detail);
         }
       });
+  Register("type",
+           "type PATH TEXT: types TEXT into the input field at PATH, replacing what it holds, then leaves it",
+           [](ScriptContext& c, std::string_view a) {
+             std::string_view path = NextWord(a);
+             GameObject* go = c.FindPath(path);
+             if (!go) return CommandResult::Error("no such object " + Quote(path));
+             auto* field = go->GetComponent<InputField>();
+             if (!field) return CommandResult::Error(Quote(path) + " is not an input field");
+             if (!field->CanInteract())
+               return CommandResult::Fail("an input field that takes typing at " + Quote(path),
+                                          "it is inactive or not interactable");
+             field->ActivateInputField();
+             field->CaretToEnd();
+             for (size_t n = field->text().size(); n > 0 && !field->text().empty(); --n) field->Backspace();
+             field->Insert(a);
+             field->DeactivateInputField();
+             return CommandResult::Ok();
+           });
   Register("expect scene", "expect scene NAME", [](ScriptContext& c, std::string_view a) {
     std::string actual = c.app().engine().activeSceneName();
     if (actual != Trim(a)) return CommandResult::Fail("scene " + Quote(Trim(a)), Quote(actual));
@@ -178,9 +197,15 @@ void ScriptCommands::RegisterCore() {
              std::string_view path = NextWord(a);
              GameObject* go = c.FindPath(path);
              if (!go) return CommandResult::Error("no such object " + Quote(path));
-             Text* t = TextOf(go);
-             if (!t) return CommandResult::Error(Quote(path) + " has no text");
-             if (t->text != a) return CommandResult::Fail("text " + Quote(a), Quote(t->text));
+             std::string actual;
+             if (auto* field = go->GetComponent<InputField>()) {
+               actual = field->text();
+             } else if (Text* t = TextOf(go)) {
+               actual = t->text;
+             } else {
+               return CommandResult::Error(Quote(path) + " has no text");
+             }
+             if (actual != a) return CommandResult::Fail("text " + Quote(a), Quote(actual));
              return CommandResult::Ok();
            });
   Register("expect active", "expect active PATH", [](ScriptContext& c, std::string_view a) {

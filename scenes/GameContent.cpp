@@ -2,6 +2,7 @@
 #include "scenes/GameContent.h"
 
 #include "scenes/BootScenes.h"
+#include "scenes/MissionPlaceholderScenes.h"
 #include "state/MainParent.h"
 
 namespace ls {
@@ -12,6 +13,8 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  // Last: stand-ins only for mode scenes nobody has built.
+  MissionPlaceholderScenes::Register();
 }
 
 }  // namespace ls

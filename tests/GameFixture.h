@@ -1,0 +1,58 @@
+// A headless game for tests: in-memory store, manual wall clock, the game's content registered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/clock/Clock.h"
+#include "platform/clock/ManualWallClock.h"
+#include "platform/engine/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/Prefs.h"
+#include "scenes/GameContent.h"
+
+namespace ls::testing {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::Clear();
+    Input::Reset();
+    Prefs::SetStore(&store);
+    Clock::SetCurrent(&clock);
+    GameContent::Register();
+    engine = std::make_unique<Engine>();
+  }
+  void TearDown() override {
+    engine.reset();
+    Clock::SetCurrent(nullptr);
+    Prefs::SetStore(nullptr);
+  }
+  // Runs frames of 1/60 s.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Input::BeginFrame();
+      engine->Frame(1.0 / 60.0);
+    }
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  // Loads a scene and runs the frame that builds it.
+  void Enter(const std::string& scene) {
+    engine->LoadScene(scene);
+    Frames(1);
+  }
+  int CountNamed(const std::string& name) const {
+    int n = 0;
+    for (auto& o : engine->objects())
+      if (o->name == name && !o->destroyRequested()) ++n;
+    return n;
+  }
+
+  MemoryStore store;
+  ManualWallClock clock{std::chrono::system_clock::now()};
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace ls::testing

@@ -1,0 +1,126 @@
+// The automation runner: exit statuses, the commands' errors and the run sections of a script.
+#include <gtest/gtest.h>
+
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
+#include "app/ScriptRunner.h"
+#include "platform/clock/ManualWallClock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/Widgets.h"
+
+namespace ls {
+namespace {
+
+int RunScript(const std::string& text, int run = 1, const std::function<void(GameApp&)>& setup = {}) {
+  RegisterAllScriptCommands();
+  ManualWallClock clock(std::chrono::system_clock::now());
+  CommandLine options;
+  GameApp app(options, std::make_unique<MemoryStore>(), &clock);
+  app.Frame(1.0 / 60);
+  if (setup) setup(app);
+  return ScriptRunner::Run(app, clock, text, run, "test");
+}
+
+TEST(AutomationTest, ExitStatusTellsHeldFailedAndBrokenScripts) {
+  struct Case {
+    const char* script;
+    int status;
+  } cases[] = {
+      {"expect scene Splash\n", 0},
+      {"expect scene MainMenu\n", 1},
+      {"wait 3.1\nexpect scene MainMenu\n", 0},
+      {"frobnicate\n", 2},
+      {"wait soon\n", 2},
+      {"expect text No/Such/Object hello\n", 2},
+      {"expect text Canvas/Title LONGSHOT\n", 0},
+      {"expect text Canvas/Title longshot\n", 1},
+      {"expect active Canvas/Title\n", 0},
+      {"expect inactive Canvas/Title\n", 1},
+      {"set int Coins 5\nexpect int Coins 5\n", 0},
+      {"set int Coins 5\nexpect int Coins 6\n", 1},
+      {"set int Coins 99999999999\n", 2},
+      {"expect int Never 0\n", 1},
+      {"expect missing Never\n", 0},
+      {"set float V 0.5\nexpect float V 0.5\nexpect int V 0\n", 1},
+      {"set string S a b  c\nexpect string S a b  c\n", 0},
+      {"expect timescale 1\n", 0},
+      {"expect timescale 0.05\n", 1},
+      {"quit\nexpect scene Nowhere\n", 0},
+      {"# a comment\n\n   \nexpect scene Splash\n", 0},
+      {"clock +60\nclock -30\nclock set 2026-05-01T10:00:00\n", 0},
+      {"clock set yesterday\n", 2},
+      {"clock 60\n", 2},
+      {"click Canvas/Title\n", 2},
+  };
+  for (auto& c : cases) EXPECT_EQ(RunScript(c.script), c.status) << c.script;
+}
+
+TEST(AutomationTest, RunSectionsGoToTheirRunOnly) {
+  const char* script =
+      "# run 1:\n"
+      "expect scene Splash\n"
+      "# run 2:\n"
+      "expect scene Elsewhere\n";
+  EXPECT_EQ(RunScript(script, 1), 0);
+  EXPECT_EQ(RunScript(script, 2), 1);
+}
+
+TEST(AutomationTest, ClickPressesOnlyClickableButtons) {
+  EXPECT_EQ(RunScript("wait 3.1\nclick Canvas/PlayButton\nframes 1\nexpect scene WeaponScreen\n"), 0);
+  // An inactive or non-interactable button: the click fails like an expectation and nothing happens.
+  const char* script = "wait 3.1\nclick Canvas/PlayButton\n";
+  EXPECT_EQ(RunScript(script, 1,
+                      [](GameApp& app) {
+                        app.engine().AddSceneLoadedHook([](const std::string& scene) {
+                          if (scene == "MainMenu") GameObject::Find("Canvas/PlayButton")->SetActive(false);
+                        });
+                      }),
+            1);
+  EXPECT_EQ(RunScript(script, 1,
+                      [](GameApp& app) {
+                        app.engine().AddSceneLoadedHook([](const std::string& scene) {
+                          if (scene == "MainMenu")
+                            GameObject::Find("Canvas/PlayButton")->GetComponent<Button>()->interactable =
+                                false;
+                        });
+                      }),
+            1);
+}
+
+TEST(AutomationTest, TypeReplacesTheFieldTextAsAPlayerWould) {
+  std::string ended;
+  auto makeField = [&](InputContentType type) {
+    return [&ended, type](GameApp&) {
+      GameObject* canvas = UiFactory::Canvas("Form");
+      GameObject* go = UiFactory::Node("Amount", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 40});
+      auto* field = go->AddComponent<InputField>();
+      field->contentType = type;
+      field->SetText("12");
+      field->onEndEdit.Subscribe(field, [&ended](const std::string& t) { ended = t; });
+    };
+  };
+  struct Case {
+    InputContentType type;
+    const char* script;
+    int status;
+    const char* ended;
+  } cases[] = {
+      {InputContentType::Standard, "type Form/Amount hello world\nexpect text Form/Amount hello world\n", 0,
+       "hello world"},
+      {InputContentType::DigitsOnly, "type Form/Amount 4a5-6\n", 0, "456"},
+      {InputContentType::Standard, "type Form/Nothing 5\n", 2, ""},
+  };
+  for (auto& c : cases) {
+    ended.clear();
+    EXPECT_EQ(RunScript(c.script, 1, makeField(c.type)), c.status) << c.script;
+    EXPECT_EQ(ended, c.ended) << c.script;
+  }
+}
+
+}  // namespace
+}  // namespace ls

@@ -1,0 +1,26 @@
+// The catalogue values of one weapon: name, number, prices and the six base statistics.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/Enums.h"
+
+namespace ls {
+
+struct BaseWeapon {
+  std::string Name;  // unique; the weapon's key everywhere
+  int32_t ID = 0;    // its position in the weapon order; forms the "gun" + ID ownership key
+  int32_t PriceCash = 0;
+  int32_t PriceDiamond = 0;
+  CoinType PriceType = CoinType::Gold;  // as authored; both prices are always offered
+  int32_t BaseDamage = 0;
+  int32_t BaseRange = 0;      // feet
+  int32_t BaseStability = 0;  // percent
+  int32_t BaseMaxZoom = 0;    // magnification factor
+  int32_t BaseClipSize = 0;   // cartridges
+  float BaseReloadTime = 0;   // seconds
+  bool Purchased = false;     // in the catalogue: owned from the start; at run time: owned now
+};
+
+}  // namespace ls

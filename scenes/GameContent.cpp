@@ -2,6 +2,7 @@
 #include "scenes/GameContent.h"
 
 #include "scenes/BootScenes.h"
+#include "scenes/WeaponScreenScene.h"
 #include "state/MainParent.h"
 
 namespace ls {
@@ -12,6 +13,7 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  WeaponScreenScene::Register();
 }
 
 }  // namespace ls

@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "missions/LevelFileCheck.h"
+#include "scenes/GameContent.h"
 #include "weapons/WeaponsContentCheck.h"
 
 namespace ls {
@@ -33,7 +35,10 @@ void ContentCheck::RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The checks ask which scenes and templates exist, so the game's content registers first.
+  GameContent::Register();
   // Register("levels", ...), Register("weapons", ...): one line per content file.
+  Register("levels", LevelFileCheck::Check);
   Register("weapons", WeaponsContentCheck::Check);
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/GameContent.h"
 
 #include "scenes/BootScenes.h"
+#include "scenes/MissionPlaceholderScenes.h"
 #include "scenes/WeaponScreenScene.h"
 #include "state/MainParent.h"
 
@@ -14,6 +15,8 @@ void GameContent::Register() {
   MainParent::RegisterTemplate();
   BootScenes::Register();
   WeaponScreenScene::Register();
+  // Last: stand-ins only for mode scenes nobody has built.
+  MissionPlaceholderScenes::Register();
 }
 
 }  // namespace ls

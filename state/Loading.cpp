@@ -1,6 +1,7 @@
 // Loading scene behaviour.
 #include "state/Loading.h"
 
+#include "missions/LevelsManager.h"
 #include "platform/engine/Runtime.h"
 #include "state/ScreenManager.h"
 
@@ -8,9 +9,14 @@ namespace ls {
 
 void Loading::Awake() {
   mainScripts = GameObject::FindWithTag("MainScripts");
-  if (GameObject* m = mainScripts.get()) ScreenMngr = m->GetComponent<ScreenManager>();
+  if (GameObject* m = mainScripts.get()) {
+    LevelsMngr = m->GetComponent<LevelsManager>();
+    ScreenMngr = m->GetComponent<ScreenManager>();
+  }
   if (GameObject* topBar = GameObject::FindWithTag("TopBar")) Destroy(topBar);
   if (ScreenManager* s = ScreenMngr.get()) s->ActiveScreen = Screen::Weapon;
+  if (LevelsManager* levels = LevelsMngr.get())
+    if (const MissionGroupPtr& group = levels->ActiveMissionGroup()) sceneToLoad = group->SceneToLoad;
 }
 
 void Loading::Start() {

@@ -10,11 +10,13 @@
 
 namespace ls {
 
+class LevelsManager;
 class ScreenManager;
 
 class Loading : public Component {
  public:
   Handle<GameObject> mainScripts;
+  Handle<LevelsManager> LevelsMngr;
   Handle<ScreenManager> ScreenMngr;
   std::string sceneToLoad = "ShantyTown";
   std::shared_ptr<AsyncOperation> operation;

@@ -1,6 +1,7 @@
 // What the managers object carries. Subsystems add their managers here, in this order.
 #include "state/MainParent.h"
 
+#include "missions/LevelsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Runtime.h"
 #include "state/MainScriptsController.h"
@@ -17,6 +18,7 @@ void MainParent::RegisterTemplate() {
     GameObject* root = GameObject::Create("MainParent", parent);
     root->tag = "MainScripts";
     root->AddComponent<MainScriptsController>();
+    root->AddComponent<LevelsManager>();
     root->AddComponent<WeaponsManager>();
     root->AddComponent<ScreenManager>();
     root->AddComponent<SettingsManager>();

@@ -1,0 +1,13 @@
+# Runs `longshot --check-content DIR` and checks its exit status and that its output holds EXPECT.
+execute_process(COMMAND ${GAME} --check-content ${DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(WANT_FAIL AND rc EQUAL 0)
+  message(FATAL_ERROR "--check-content ${DIR} exited 0 on broken content")
+endif()
+if(NOT WANT_FAIL AND NOT rc EQUAL 0)
+  message(FATAL_ERROR "--check-content ${DIR} exited ${rc} on good content")
+endif()
+string(FIND "${out}" "${EXPECT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "--check-content ${DIR} did not print '${EXPECT}'")
+endif()

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/FrontendCommands.h"
 #include "app/GameApp.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
@@ -21,7 +22,11 @@ void RegisterAllScriptCommands() {
   if (done) return;
   done = true;
   ScriptCommands::RegisterCore();
+<<<<<<< HEAD
   WeaponStoreCommands::Register();
+=======
+  RegisterFrontendCommands();
+>>>>>>> main
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

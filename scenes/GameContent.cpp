@@ -5,6 +5,7 @@
 #include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
 #include "scenes/WeaponModels.h"
+#include "scenes/WeaponScreenScene.h"
 #include "scenes/WeaponStoreScene.h"
 #include "state/MainParent.h"
 
@@ -16,6 +17,7 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  WeaponScreenScene::Register();
   WeaponModels::RegisterTemplates();
   WeaponStoreScene::Register();
   LoadoutScene::Register();

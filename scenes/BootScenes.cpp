@@ -103,14 +103,6 @@ void BootScenes::Register() {
   });
 
   Engine::RegisterScene("MainMenu", [] { Placeholder("MainMenu", {{"Play", "WeaponScreen"}}); });
-<<<<<<< HEAD
-  Engine::RegisterScene("WeaponScreen", [] {
-    Placeholder("WeaponScreen", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
-=======
-  Engine::RegisterScene("WeaponScreen_New", [] {
-    Placeholder("WeaponScreen_New", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
->>>>>>> main
-  });
   Engine::RegisterScene("MissionScreen", [] {
     Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}});
   });

@@ -1,6 +1,5 @@
 // Headless runs.
 #include "app/HeadlessRunner.h"
-#include "app/WeaponStoreCommands.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/WeaponStoreCommands.h"
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -22,11 +22,8 @@ void RegisterAllScriptCommands() {
   if (done) return;
   done = true;
   ScriptCommands::RegisterCore();
-<<<<<<< HEAD
-  WeaponStoreCommands::Register();
-=======
   RegisterFrontendCommands();
->>>>>>> main
+  WeaponStoreCommands::Register();
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/EconomyCommands.h"
+#include "app/FrontendCommands.h"
 #include "app/GameApp.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
@@ -22,6 +23,7 @@ void RegisterAllScriptCommands() {
   done = true;
   ScriptCommands::RegisterCore();
   EconomyCommands::Register();
+  RegisterFrontendCommands();
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/EconomyCommands.h"
 #include "app/FrontendCommands.h"
 #include "app/GameApp.h"
 #include "app/ScriptCommands.h"
@@ -22,6 +23,7 @@ void RegisterAllScriptCommands() {
   if (done) return;
   done = true;
   ScriptCommands::RegisterCore();
+  EconomyCommands::Register();
   RegisterFrontendCommands();
   WeaponStoreCommands::Register();
 }

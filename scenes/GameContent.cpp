@@ -3,6 +3,8 @@
 
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/MenuTemplates.h"
 #include "scenes/MissionPlaceholderScenes.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
@@ -17,6 +19,8 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  MenuTemplates::Register();
+  MainMenuScene::Register();
   WeaponScreenScene::Register();
   WeaponModels::RegisterTemplates();
   WeaponStoreScene::Register();

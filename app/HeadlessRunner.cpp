@@ -8,6 +8,7 @@
 
 #include "app/FrontendCommands.h"
 #include "app/GameApp.h"
+#include "app/KitCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/clock/ManualWallClock.h"
@@ -22,6 +23,7 @@ void RegisterAllScriptCommands() {
   done = true;
   ScriptCommands::RegisterCore();
   RegisterFrontendCommands();
+  RegisterKitCommands();
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

@@ -3,6 +3,7 @@
 
 #include "scenes/BootScenes.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/RangeScene.h"
 #include "scenes/WeaponScreenScene.h"
 #include "state/MainParent.h"
 
@@ -15,6 +16,7 @@ void GameContent::Register() {
   MainParent::RegisterTemplate();
   BootScenes::Register();
   WeaponScreenScene::Register();
+  RangeScene::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

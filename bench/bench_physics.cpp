@@ -51,7 +51,8 @@ void BM_PhysicsStepMissionWorld(benchmark::State& state) {
   for (auto _ : state) {
     // The enemies walk, so their zones move every step.
     t += 0.02f;
-    for (size_t i = 0; i < w.enemies.size(); ++i) w.enemies[i]->transform()->localPosition.x += std::sin(t + i) * 0.03f;
+    for (size_t i = 0; i < w.enemies.size(); ++i)
+      w.enemies[i]->transform()->localPosition.x += std::sin(t + i) * 0.03f;
     world->StepOnce();
   }
   state.counters["colliders"] = static_cast<double>(world->objectCount());

@@ -214,7 +214,8 @@ struct PhysicsWorld::Impl {
       e.mass = b->mass();
       btVector3 inertia(0, 0, 0);
       if (!b->isKinematic) {
-        if (e.hasShape && e.object->getCollisionShape()) e.object->getCollisionShape()->calculateLocalInertia(e.mass, inertia);
+        if (e.hasShape && e.object->getCollisionShape())
+          e.object->getCollisionShape()->calculateLocalInertia(e.mass, inertia);
         rb->setMassProps(e.mass, inertia);
       } else {
         rb->setMassProps(0, inertia);
@@ -295,7 +296,8 @@ struct PhysicsWorld::Impl {
     e.desc = d;
     e.center = scaledCenter;
     e.hasShape = true;
-    e.object->setCollisionShape(e.compound ? static_cast<btCollisionShape*>(e.compound.get()) : e.shape.get());
+    e.object->setCollisionShape(e.compound ? static_cast<btCollisionShape*>(e.compound.get())
+                                           : e.shape.get());
     if (e.body) ApplyBodyParams(e, true);
     (void)wasIn;
     return true;

@@ -1,0 +1,19 @@
+// What a bullet object is made of: its model and its two cameras, for the bullet template's builder.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace ls {
+
+class Camera;
+class GameObject;
+
+class BulletScript : public Component {
+ public:
+  Handle<GameObject> bulletModel;
+  Handle<Camera> bulletFollowCam;
+  Handle<Camera> bulletWeaponCam;
+};
+
+}  // namespace ls

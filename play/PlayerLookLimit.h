@@ -1,0 +1,16 @@
+// How far the player may look each way from the start view, in degrees.
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace ls {
+
+class PlayerLookLimit : public Component {
+ public:
+  int left = 0;
+  int right = 0;
+  int up = 0;
+  int down = 0;
+};
+
+}  // namespace ls

@@ -1,4 +1,4 @@
-// A scripted step of a target's routine: how long, what it does, whether it may die during it.
+// What a target does at a moment of its script: data for the scene's authors.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -2,6 +2,7 @@
 #include "play/PlayerAnimations.h"
 
 #include "platform/engine/Runtime.h"
+#include "platform/fps/FpsWeapon.h"
 #include "platform/fps/IronSights.h"
 #include "weapons/WeaponsManager.h"
 

@@ -2,10 +2,13 @@
 #include "play/TargetCamScript.h"
 
 #include "platform/engine/Runtime.h"
+#include "platform/render/Mesh.h"
 
 namespace ls {
 
 void TargetCamScript::Update() {
+  if (visibleWhile)
+    if (Camera* cam = GetComponent<Camera>()) cam->SetEnabled(visibleWhile->activeInHierarchy());
   GameObject* target = Target.get();
   if (!target) {
     // Looked up again every frame until the scene has one.

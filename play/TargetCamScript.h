@@ -12,6 +12,8 @@ class TargetCamScript : public Component {
  public:
   // Found by the tag "Target" while unset.
   Handle<GameObject> Target;
+  // When set, the camera draws only while this object is active (the briefing that shows it).
+  Handle<GameObject> visibleWhile;
 
   // Every frame: sits 1 up and 2.3 ahead of the target, facing it.
   void Update() override;

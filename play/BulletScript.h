@@ -1,8 +1,4 @@
-<<<<<<< HEAD
-// What a bullet object is made of: its model and its two cameras, for the bullet template's builder.
-=======
 // The parts of a bullet object: its model and the cameras that follow it; data only.
->>>>>>> main
 #pragma once
 
 #include "platform/engine/Component.h"

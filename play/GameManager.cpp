@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
+#include "services/FirebaseManager.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
@@ -35,7 +36,7 @@ std::string GameManager::CounterText() const {
   return std::to_string(enemyDeadCount) + "/" + std::to_string(totalenemies);
 }
 
-void GameManager::LogEvent(const std::string& name) { Log::Info("event " + name); }
+void GameManager::LogEvent(const std::string& name) { FirebaseManager::Instance()->LogEvent(name); }
 
 void GameManager::Awake() {
   Instance = this;
@@ -88,7 +89,8 @@ void GameManager::Start() {
     isStartLerpCam = true;
     if (GameObject* cam = lerpCam.get()) {
       cam->SetActive(true);
-      if (GameObject* start = entry.startPos.get()) cam->transform()->SetPosition(start->transform()->position());
+      if (GameObject* start = entry.startPos.get())
+        cam->transform()->SetPosition(start->transform()->position());
     }
     lerpCamTarget = entry.lerpCamTarget;
   } else {
@@ -241,7 +243,8 @@ void GameManager::SetAutoFire() {
 }
 
 void GameManager::RefreshAutoFireIcon() {
-  if (Image* img = imgAutoFire.get()) img->sprite = GlobalValue::AutoFire() ? spriteAutoFireOn : spriteAutoFireOff;
+  if (Image* img = imgAutoFire.get())
+    img->sprite = GlobalValue::AutoFire() ? spriteAutoFireOn : spriteAutoFireOff;
 }
 
 GameObject* GameManager::CreatePopup(const std::string& templateName) {

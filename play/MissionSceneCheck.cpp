@@ -26,8 +26,8 @@ void MissionSceneCheck::CheckScene(const MissionSceneSpec& spec, int missionCoun
     if (s.totalTarget < 1)
       say(id, "target count " + std::to_string(s.totalTarget) + " must be at least 1");
     else if (s.totalTarget > enemies)
-      say(id, "target count " + std::to_string(s.totalTarget) + " is more than its " + std::to_string(enemies) +
-                  " enemies: it cannot be won");
+      say(id, "target count " + std::to_string(s.totalTarget) + " is more than its " +
+                  std::to_string(enemies) + " enemies: it cannot be won");
   }
 }
 

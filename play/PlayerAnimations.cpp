@@ -23,7 +23,8 @@ void PlayerAnimations::Start() {
 void PlayerAnimations::Reload() {
   TweenToReloadPos = true;
   float seconds = 0;
-  if (WeaponsManager* m = WeaponsMngr.get(); m && m->SelectedWeapon) seconds = m->SelectedWeapon->ReloadTime();
+  if (WeaponsManager* m = WeaponsMngr.get(); m && m->SelectedWeapon)
+    seconds = m->SelectedWeapon->ReloadTime();
   // Each call schedules its own return; the first one due ends the pose.
   Invoke("ToNormal" + std::to_string(Time::frameCount()), seconds, [this] { ToNormal(); });
 }

@@ -1,8 +1,4 @@
-<<<<<<< HEAD
-// How far the player may look each way from the start view, in degrees.
-=======
 // Look limits in degrees, kept for the scene's authors.
->>>>>>> main
 #pragma once
 
 #include "platform/engine/Component.h"

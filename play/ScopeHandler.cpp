@@ -85,7 +85,8 @@ void ScopeHandler::Update() {
   // Scoped, the mouse turns the view by the same share of the picture as unscoped.
   if (FpsPlayer* p = player_.get(); p && baseSensitivity_ > 0) {
     float normal = sights ? std::max(1.0f, sights->normalFov) : 60.0f;
-    p->lookSensitivity = toggleZoom ? baseSensitivity_ * std::clamp(fov / normal, 0.02f, 1.0f) : baseSensitivity_;
+    p->lookSensitivity =
+        toggleZoom ? baseSensitivity_ * std::clamp(fov / normal, 0.02f, 1.0f) : baseSensitivity_;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/MissionScenes.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
 #include "scenes/WeaponStoreScene.h"
@@ -21,6 +22,7 @@ void GameContent::Register() {
   WeaponModels::RegisterTemplates();
   WeaponStoreScene::Register();
   LoadoutScene::Register();
+  MissionScenes::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

@@ -165,26 +165,35 @@ void MissionSceneKit::RegisterTemplates() {
   Templates::Register("PopupPause", [](Transform*) {
     PopupGameplay* p = nullptr;
     GameObject* panel = PopupFrame("PopupPause", "Paused", UiStyle::kAccent, PopupGameplay::Popup::Pause, p);
-    p->txtPauseTarget = Line(panel->transform(), "Target", "", {0.5f, 0}, {0, 110}, {600, 36}, UiStyle::kBodySize);
-    p->txtPauseDetail = Line(panel->transform(), "Detail", "", {0.5f, 0}, {0, 150}, {600, 36}, UiStyle::kSmallSize,
-                             UiStyle::kMuted);
+    p->txtPauseTarget =
+        Line(panel->transform(), "Target", "", {0.5f, 0}, {0, 110}, {600, 36}, UiStyle::kBodySize);
+    p->txtPauseDetail = Line(panel->transform(), "Detail", "", {0.5f, 0}, {0, 150}, {600, 36},
+                             UiStyle::kSmallSize, UiStyle::kMuted);
     if (GameManager* g = GameManager::Instance.get()) {
       p->txtPauseTarget->text = "Targets down: " + g->CounterText();
       p->txtPauseDetail->text = "Take your time. The city keeps moving slowly.";
     }
     Handle<PopupGameplay> h = p;
-    Bind(PopupButton(panel->transform(), "ResumeButton", "Resume", {0, 220}), [h] { if (h) h->BtnResume(); });
-    Bind(PopupButton(panel->transform(), "ReplayButton", "Restart", {-140, 300}), [h] { if (h) h->BtnReplay(); });
-    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 300}), [h] { if (h) h->BtnMainMenu(); });
-    Button* cam = Bind(PopupButton(panel->transform(), "BulletCamButton", "", {0, 380}, {560, 56}),
-                       [h] { if (h) h->BtnBulletCam(); });
-    if (Transform* t = cam->transform()->Find("Text")) p->txtBulletCam = t->gameObject()->GetComponent<Text>();
+    Bind(PopupButton(panel->transform(), "ResumeButton", "Resume", {0, 220}), [h] {
+      if (h) h->BtnResume();
+    });
+    Bind(PopupButton(panel->transform(), "ReplayButton", "Restart", {-140, 300}), [h] {
+      if (h) h->BtnReplay();
+    });
+    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 300}), [h] {
+      if (h) h->BtnMainMenu();
+    });
+    Button* cam = Bind(PopupButton(panel->transform(), "BulletCamButton", "", {0, 380}, {560, 56}), [h] {
+      if (h) h->BtnBulletCam();
+    });
+    if (Transform* t = cam->transform()->Find("Text"))
+      p->txtBulletCam = t->gameObject()->GetComponent<Text>();
     return p->gameObject();
   });
   Templates::Register("PopupLevelComplete", [](Transform*) {
     PopupGameplay* p = nullptr;
-    GameObject* panel =
-        PopupFrame("PopupLevelComplete", "Mission complete", UiStyle::kAccent, PopupGameplay::Popup::LevelUp, p);
+    GameObject* panel = PopupFrame("PopupLevelComplete", "Mission complete", UiStyle::kAccent,
+                                   PopupGameplay::Popup::LevelUp, p);
     const char* rows[4][2] = {{"MissionScore", "Targets"},
                               {"HeadshotScore", "Mission reward"},
                               {"BodyScore", "Clean shots"},
@@ -194,21 +203,33 @@ void MissionSceneKit::RegisterTemplates() {
       float y = 110 + i * 40.0f;
       Line(panel->transform(), std::string(rows[i][0]) + "Label", rows[i][1], {0.5f, 0}, {-120, y}, {300, 36},
            UiStyle::kBodySize, UiStyle::kMuted, TextAnchor::MiddleLeft);
-      values[i] = Line(panel->transform(), rows[i][0], "0", {0.5f, 0}, {170, y}, {180, 36}, UiStyle::kBodySize,
-                       i == 3 ? UiStyle::kAccent : UiStyle::kText, TextAnchor::MiddleRight);
+      values[i] =
+          Line(panel->transform(), rows[i][0], "0", {0.5f, 0}, {170, y}, {180, 36}, UiStyle::kBodySize,
+               i == 3 ? UiStyle::kAccent : UiStyle::kText, TextAnchor::MiddleRight);
     }
     p->txtMissionScore = values[0];
     p->txtHeadshotScore = values[1];
     p->txtBodyScore = values[2];
     p->txtTotalScore = values[3];
     Handle<PopupGameplay> h = p;
-    Bind(PopupButton(panel->transform(), "NextButton", "Next", {-140, 300}), [h] { if (h) h->BtnNext(); });
-    Bind(PopupButton(panel->transform(), "ReplayButton", "Replay", {140, 300}), [h] { if (h) h->BtnReplay(); });
-    Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {-140, 380}),
-         [h] { if (h) h->WatchVideo(); });
-    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 380}), [h] { if (h) h->BtnMainMenu(); });
-    Bind(PopupButton(panel->transform(), "RateButton", "Rate", {-140, 460}, {260, 52}), [h] { if (h) h->BtnRate(); });
-    Bind(PopupButton(panel->transform(), "ShareButton", "Share", {140, 460}, {260, 52}), [h] { if (h) h->Share(); });
+    Bind(PopupButton(panel->transform(), "NextButton", "Next", {-140, 300}), [h] {
+      if (h) h->BtnNext();
+    });
+    Bind(PopupButton(panel->transform(), "ReplayButton", "Replay", {140, 300}), [h] {
+      if (h) h->BtnReplay();
+    });
+    Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {-140, 380}), [h] {
+      if (h) h->WatchVideo();
+    });
+    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 380}), [h] {
+      if (h) h->BtnMainMenu();
+    });
+    Bind(PopupButton(panel->transform(), "RateButton", "Rate", {-140, 460}, {260, 52}), [h] {
+      if (h) h->BtnRate();
+    });
+    Bind(PopupButton(panel->transform(), "ShareButton", "Share", {140, 460}, {260, 52}), [h] {
+      if (h) h->Share();
+    });
     return p->gameObject();
   });
   Templates::Register("PopupLevelFail", [](Transform*) {
@@ -218,11 +239,18 @@ void MissionSceneKit::RegisterTemplates() {
     Line(panel->transform(), "Detail", "You were spotted and taken down.", {0.5f, 0}, {0, 130}, {600, 40},
          UiStyle::kBodySize, UiStyle::kMuted);
     Handle<PopupGameplay> h = p;
-    Bind(PopupButton(panel->transform(), "ReplayButton", "Try again", {0, 220}), [h] { if (h) h->BtnReplay(); });
-    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {-140, 300}), [h] { if (h) h->BtnMainMenu(); });
-    Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {140, 300}),
-         [h] { if (h) h->WatchVideo(); });
-    Bind(PopupButton(panel->transform(), "ShareButton", "Share", {0, 380}), [h] { if (h) h->Share(); });
+    Bind(PopupButton(panel->transform(), "ReplayButton", "Try again", {0, 220}), [h] {
+      if (h) h->BtnReplay();
+    });
+    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {-140, 300}), [h] {
+      if (h) h->BtnMainMenu();
+    });
+    Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {140, 300}), [h] {
+      if (h) h->WatchVideo();
+    });
+    Bind(PopupButton(panel->transform(), "ShareButton", "Share", {0, 380}), [h] {
+      if (h) h->Share();
+    });
     return p->gameObject();
   });
 
@@ -455,7 +483,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   player->onDeath = [] {
     if (GameManager::Instance) GameManager::isMissionFailed = true;
   };
-  Transform* view = player->view();
+  // Awake has not run yet inside the builder, so the view is found by name.
+  Transform* view = player->transform()->Find("MainCamera");
   GameObject* sway = GameObject::Create("Sway", view);
   auto* stability = sway->AddComponent<WeaponStability>();
   stability->aimView = view->gameObject();
@@ -518,8 +547,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   Text* counter = Line(counterBox->transform(), "Target", "0/0", {0.5f, 0.5f}, {0, 0}, {200, 50},
                        UiStyle::kHeadingSize - 10, UiStyle::kAccent);
   counter->bold = true;
-  GameObject* dot = UiFactory::Panel("Crosshair", controls->transform(), {0.5f, 0.5f}, {0, 0}, {6, 6},
-                                     {1, 1, 1, 0.8f});
+  GameObject* dot =
+      UiFactory::Panel("Crosshair", controls->transform(), {0.5f, 0.5f}, {0, 0}, {6, 6}, {1, 1, 1, 0.8f});
   if (auto* img = dot->GetComponent<Image>()) {
     img->cornerRadius = 3;
     img->raycastTarget = false;
@@ -531,15 +560,25 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
     if (auto* img = b->GetComponent<Image>()) img->cornerRadius = size * 0.5f;
     return b;
   };
-  Bind(round("FireButton", "FIRE", {1, 1}, {-110, -120}, 150), [in] { if (in) in->PressVirtual("Fire"); });
-  Bind(round("ZoomButton", "ZOOM", {1, 1}, {-260, -70}, 100), [in] { if (in) in->PressVirtual("Zoom"); });
-  Bind(round("ReloadButton", "R", {1, 1}, {-110, -290}, 90), [in] { if (in) in->PressVirtual("Reload"); });
+  Bind(round("FireButton", "FIRE", {1, 1}, {-110, -120}, 150), [in] {
+    if (in) in->PressVirtual("Fire");
+  });
+  Bind(round("ZoomButton", "ZOOM", {1, 1}, {-260, -70}, 100), [in] {
+    if (in) in->PressVirtual("Zoom");
+  });
+  Bind(round("ReloadButton", "R", {1, 1}, {-110, -290}, 90), [in] {
+    if (in) in->PressVirtual("Reload");
+  });
   GameObject* managerGo = GameObject::Create("GameManager");
   auto* game = managerGo->AddComponent<GameManager>();
   Handle<GameManager> gm = game;
-  Bind(round("PauseButton", "II", {0, 0}, {60, 60}, 72), [gm] { if (gm) gm->BtnPause(); });
+  Bind(round("PauseButton", "II", {0, 0}, {60, 60}, 72), [gm] {
+    if (gm) gm->BtnPause();
+  });
   Button* autoFire = round("AutoFireButton", "", {0, 1}, {80, -200}, 96);
-  Bind(autoFire, [gm] { if (gm) gm->SetAutoFire(); });
+  Bind(autoFire, [gm] {
+    if (gm) gm->SetAutoFire();
+  });
   GameObject* icon = UiFactory::Node("Icon", autoFire->transform(), {0.5f, 0.5f}, {0, -6}, {64, 64});
   auto* iconImage = icon->AddComponent<Image>();
   iconImage->raycastTarget = false;
@@ -550,8 +589,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   auto* slider = sliderGo->AddComponent<Slider>();
   slider->SetRange(10, 100);
   slider->SetValue(100);
-  GameObject* handle = UiFactory::Panel("Handle", sliderGo->transform(), {0.5f, 0.5f}, {0, 0}, {40, 24},
-                                        UiStyle::kAccent);
+  GameObject* handle =
+      UiFactory::Panel("Handle", sliderGo->transform(), {0.5f, 0.5f}, {0, 0}, {40, 24}, UiStyle::kAccent);
   slider->handleRect = handle->GetComponent<RectTransform>();
   Line(sliderGo->transform(), "Caption", "ZOOM", {0.5f, 0}, {0, -20}, {90, 24}, UiStyle::kSmallSize);
 
@@ -562,7 +601,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   // The briefing.
   GameObject* brief = UiFactory::Node("Briefing", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {1280, 720});
   brief->GetComponent<RectTransform>()->SetStretch();
-  GameObject* card = UiFactory::Panel("Card", brief->transform(), {0, 1}, {330, -230}, {580, 400}, UiStyle::kPanel);
+  GameObject* card =
+      UiFactory::Panel("Card", brief->transform(), {0, 1}, {330, -230}, {580, 400}, UiStyle::kPanel);
   if (auto* img = card->GetComponent<Image>()) {
     img->cornerRadius = 16;
     img->borderWidth = 2;
@@ -576,8 +616,11 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   title->bold = true;
   Text* detail = Line(card->transform(), "Detail", "", {0, 0}, {290, 200}, {540, 160}, UiStyle::kBodySize - 4,
                       UiStyle::kMuted, TextAnchor::UpperLeft);
-  Button* start = UiStyle::MakeButton("StartButton", card->transform(), "Start", {0.5f, 1}, {0, -50}, {260, 64});
-  Bind(start, [gm] { if (gm) gm->StartTheGame(); });
+  Button* start =
+      UiStyle::MakeButton("StartButton", card->transform(), "Start", {0.5f, 1}, {0, -50}, {260, 64});
+  Bind(start, [gm] {
+    if (gm) gm->StartTheGame();
+  });
   GameObject* frame =
       UiFactory::Panel("TargetFrame", brief->transform(), {1, 1}, {-230, -250}, {380, 300}, {0, 0, 0, 0});
   if (auto* img = frame->GetComponent<Image>()) {
@@ -585,7 +628,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
     img->borderColor = UiStyle::kAccent;
     img->raycastTarget = false;
   }
-  Line(frame->transform(), "Caption", "TARGET", {0.5f, 0}, {0, 18}, {200, 28}, UiStyle::kSmallSize, UiStyle::kAccent);
+  Line(frame->transform(), "Caption", "TARGET", {0.5f, 0}, {0, 18}, {200, 28}, UiStyle::kSmallSize,
+       UiStyle::kAccent);
   GameObject* targetCam = GameObject::Create("TargetCam");
   auto* tc = targetCam->AddComponent<Camera>();
   tc->depth = 40;
@@ -602,12 +646,16 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   if (auto* img = ratePanel->GetComponent<Image>()) img->cornerRadius = 16;
   Line(ratePanel->transform(), "Question", "Enjoying Longshot? Rate it!", {0.5f, 0}, {0, 70}, {520, 60},
        UiStyle::kHeadingSize - 14);
-  Button* yes = Bind(UiStyle::MakeButton("YesButton", ratePanel->transform(), "Rate now", {0.5f, 1}, {-130, -70},
-                                         {230, 64}),
-                     [gm] { if (gm) gm->RateYes(); });
-  Button* noB = Bind(UiStyle::MakeButton("NoButton", ratePanel->transform(), "Not now", {0.5f, 1}, {130, -70},
-                                         {230, 64}),
-                     [gm] { if (gm) gm->RateNo(); });
+  Button* yes = Bind(
+      UiStyle::MakeButton("YesButton", ratePanel->transform(), "Rate now", {0.5f, 1}, {-130, -70}, {230, 64}),
+      [gm] {
+        if (gm) gm->RateYes();
+      });
+  Button* noB = Bind(
+      UiStyle::MakeButton("NoButton", ratePanel->transform(), "Not now", {0.5f, 1}, {130, -70}, {230, 64}),
+      [gm] {
+        if (gm) gm->RateNo();
+      });
   (void)yes;
   rate->SetActive(false);
 

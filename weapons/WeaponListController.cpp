@@ -1,9 +1,11 @@
 // Weapon list behaviour.
 #include "weapons/WeaponListController.h"
 
+#include <algorithm>
+
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiStyle.h"
 #include "state/GlobalValue.h"
 #include "weapons/WeaponsManager.h"
 #include "weapons/WeaponsScreenController.h"
@@ -24,15 +26,21 @@ void WeaponListController::Awake() {
   GameObject* container = WeaponButtons.get();
   WeaponsManager* m = WeaponsMngr.get();
   if (!container || !m) return;
-  float y = 28;
+  // One row across the container, in the catalogue's order.
+  const float width = container->GetComponent<RectTransform>()->sizeDelta.x;
+  const size_t n = m->AllWeapons.size();
+  const float slot = n ? std::min(180.0f, width / static_cast<float>(n)) : 0;
+  float x = -slot * static_cast<float>(n) * 0.5f + slot * 0.5f;
   for (const Weapon& w : m->AllWeapons) {
     std::string name = w.Name;
-    Button* b = UiFactory::MakeButton(name, container->transform(), name, {0.5f, 0}, {0, y}, {270, 52});
+    Button* b =
+        UiStyle::MakeButton(name, container->transform(), name, {0.5f, 0.5f}, {x, 0}, {slot - 10, 64});
+    if (Transform* t = b->transform()->Find("Text")) t->gameObject()->GetComponent<Text>()->fontSize = 18;
     Handle<WeaponListController> self = this;
     b->onClick.Subscribe(b, [self, name] {
       if (WeaponListController* l = self.get()) l->WeaponSelected(name);
     });
-    y += 60;
+    x += slot;
   }
 }
 

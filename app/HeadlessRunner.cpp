@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/EconomyCommands.h"
 #include "app/FrontendCommands.h"
 #include "app/GameApp.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/WeaponStoreCommands.h"
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -21,7 +23,9 @@ void RegisterAllScriptCommands() {
   if (done) return;
   done = true;
   ScriptCommands::RegisterCore();
+  EconomyCommands::Register();
   RegisterFrontendCommands();
+  WeaponStoreCommands::Register();
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

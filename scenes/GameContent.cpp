@@ -2,8 +2,11 @@
 #include "scenes/GameContent.h"
 
 #include "scenes/BootScenes.h"
+#include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
+#include "scenes/WeaponStoreScene.h"
 #include "state/MainParent.h"
 
 namespace ls {
@@ -15,6 +18,9 @@ void GameContent::Register() {
   MainParent::RegisterTemplate();
   BootScenes::Register();
   WeaponScreenScene::Register();
+  WeaponModels::RegisterTemplates();
+  WeaponStoreScene::Register();
+  LoadoutScene::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

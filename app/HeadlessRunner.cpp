@@ -9,6 +9,7 @@
 #include "app/EconomyCommands.h"
 #include "app/FrontendCommands.h"
 #include "app/GameApp.h"
+#include "app/KitCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/WeaponStoreCommands.h"
@@ -25,6 +26,7 @@ void RegisterAllScriptCommands() {
   ScriptCommands::RegisterCore();
   EconomyCommands::Register();
   RegisterFrontendCommands();
+  RegisterKitCommands();
   WeaponStoreCommands::Register();
 }
 

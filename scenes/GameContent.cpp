@@ -4,6 +4,7 @@
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/RangeScene.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
 #include "scenes/WeaponStoreScene.h"
@@ -18,6 +19,7 @@ void GameContent::Register() {
   MainParent::RegisterTemplate();
   BootScenes::Register();
   WeaponScreenScene::Register();
+  RangeScene::Register();
   WeaponModels::RegisterTemplates();
   WeaponStoreScene::Register();
   LoadoutScene::Register();

@@ -10,6 +10,7 @@
 #include "app/EconomyCommands.h"
 #include "app/FrontendCommands.h"
 #include "app/GameApp.h"
+#include "app/KitCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/WeaponStoreCommands.h"
@@ -27,6 +28,7 @@ void RegisterAllScriptCommands() {
   EconomyCommands::Register();
   RegisterFrontendCommands();
   RegisterPlayCommands();
+  RegisterKitCommands();
   WeaponStoreCommands::Register();
 }
 

@@ -68,17 +68,6 @@ void RegisterPlayCommands() {
         c.Frames(1);
         return CommandResult::Ok();
       });
-  ScriptCommands::Register("aim enemy",
-                           "aim enemy: turns the player's view to the nearest living enemy's head",
-                           [](ScriptContext& c, std::string_view) {
-                             FpsPlayer* player = FindObjectOfType<FpsPlayer>();
-                             if (!player) return CommandResult::Error("no player in this scene");
-                             FpsEnemy* e = NearestLiving(player);
-                             if (!e) return CommandResult::Error("no living enemy");
-                             player->LookAt(e->headCenter());
-                             c.Frames(1);
-                             return CommandResult::Ok();
-                           });
   ScriptCommands::Register("track enemies",
                            "track enemies SECONDS: keeps the view on the nearest living enemy for SECONDS of "
                            "frames without touching Fire",

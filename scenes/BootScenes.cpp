@@ -6,7 +6,9 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/WeaponShowcase.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiStyle.h"
 #include "state/Initializer.h"
 #include "state/Loading.h"
 #include "state/SplashController.h"
@@ -14,15 +16,15 @@
 namespace ls {
 namespace {
 
-const Color kBackground{0.07f, 0.09f, 0.12f, 1};
-const Color kAccent{0.95f, 0.62f, 0.18f, 1};
+const Color kAccent = UiStyle::kAccent;
 
 void MakeCamera() {
+  UiStyle::ApplySceneLook();
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   auto* c = cam->AddComponent<Camera>();
-  c->clearFlags = CameraClear::SolidColor;
-  c->backgroundColor = kBackground;
+  c->clearFlags = CameraClear::Skybox;
+  c->cullingMask &= ~(1u << WeaponShowcase::kLayer);
   GameObject* light = GameObject::Create("Directional Light");
   light->transform()->SetEulerAngles({50, -30, 0});
   light->AddComponent<Light>();
@@ -49,15 +51,15 @@ struct Exit {
 // A screen that later work fills: its name and the ways on.
 void Placeholder(const std::string& name, const std::vector<Exit>& exits) {
   MakeCamera();
+  WeaponShowcase::Create({0.3f, 0.28f, 0.4f, 0.42f});
   GameObject* canvas = UiFactory::Canvas("Canvas");
-  UiFactory::Fill("Background", canvas->transform(), kBackground);
-  UiFactory::Label("Title", canvas->transform(), name, {0.5f, 0.3f}, {0, 0}, {900, 80}, 56, kAccent)->bold =
-      true;
+  UiStyle::Backdrop(canvas->transform());
+  UiStyle::Title(canvas->transform(), name, {0.5f, 0.16f}, {0, 0})->fontSize = UiStyle::kHeadingSize + 12;
   float x = -(static_cast<float>(exits.size()) - 1) * 170;
   for (const Exit& e : exits) {
     std::string target = e.scene;
-    Button* b = UiFactory::MakeButton(e.label + "Button", canvas->transform(), e.label, {0.5f, 0.7f}, {x, 0},
-                                      {300, 72});
+    Button* b = UiStyle::MakeButton(e.label + "Button", canvas->transform(), e.label, {0.5f, 0.84f}, {x, 0},
+                                    {300, 72});
     b->onClick.Subscribe(b, [target] { SceneManager::LoadScene(target); });
     x += 340;
   }
@@ -71,12 +73,12 @@ void BootScenes::Register() {
     GameObject* boot = GameObject::Create("Initializer");
     boot->AddComponent<Initializer>();
     boot->AddComponent<SplashController>();
+    WeaponShowcase::Create({0.25f, 0.08f, 0.5f, 0.45f});
     GameObject* canvas = UiFactory::Canvas("Canvas");
-    UiFactory::Fill("Background", canvas->transform(), kBackground);
-    UiFactory::Label("Title", canvas->transform(), "LONGSHOT", {0.5f, 0.42f}, {0, 0}, {900, 120}, 96, kAccent)
-        ->bold = true;
-    UiFactory::Label("Subtitle", canvas->transform(), "one shot, one target", {0.5f, 0.56f}, {0, 0},
-                     {900, 50}, 28);
+    UiStyle::Backdrop(canvas->transform());
+    UiStyle::Title(canvas->transform(), "LONGSHOT", {0.5f, 0.26f}, {0, 0})->fontSize = 110;
+    UiStyle::Label(canvas->transform(), "Subtitle", "one shot, one target", {0.5f, 0.4f}, {0, 0}, {900, 50},
+                   UiStyle::kBodySize + 4, UiStyle::kMuted);
   });
 
   Engine::RegisterScene("Loading", [] {
@@ -84,8 +86,8 @@ void BootScenes::Register() {
     GameObject* root = GameObject::Create("Loading");
     auto* loading = root->AddComponent<Loading>();
     GameObject* canvas = UiFactory::Canvas("Canvas");
-    UiFactory::Fill("Background", canvas->transform(), kBackground);
-    UiFactory::Label("Title", canvas->transform(), "LOADING", {0.5f, 0.42f}, {0, 0}, {900, 80}, 48, kAccent);
+    UiStyle::Backdrop(canvas->transform());
+    UiStyle::Title(canvas->transform(), "LOADING", {0.5f, 0.42f}, {0, 0})->fontSize = UiStyle::kHeadingSize;
     GameObject* bar = UiFactory::Panel("ProgressBar", canvas->transform(), {0.5f, 0.6f}, {0, 0}, {640, 24},
                                        {0.2f, 0.22f, 0.26f, 1});
     GameObject* fill = UiFactory::Fill("Fill", bar->transform(), kAccent);

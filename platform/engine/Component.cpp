@@ -27,12 +27,15 @@ void Component::StopAllCoroutines() { Engine::Current()->StopAllCoroutines(this)
 void Component::Invoke(const std::string& name, double seconds, std::function<void()> call) {
   Engine::Current()->AddInvoke(this, name, seconds, 0, std::move(call));
 }
-void Component::InvokeRepeating(const std::string& name, double delay, double rate, std::function<void()> call) {
+void Component::InvokeRepeating(const std::string& name, double delay, double rate,
+                                std::function<void()> call) {
   Engine::Current()->AddInvoke(this, name, delay, rate > 0 ? rate : 1e-6, std::move(call));
 }
 void Component::CancelInvoke() { Engine::Current()->CancelInvoke(this, nullptr); }
 void Component::CancelInvoke(const std::string& name) { Engine::Current()->CancelInvoke(this, &name); }
-bool Component::IsInvoking(const std::string& name) const { return Engine::Current()->IsInvoking(this, &name); }
+bool Component::IsInvoking(const std::string& name) const {
+  return Engine::Current()->IsInvoking(this, &name);
+}
 bool Component::IsInvoking() const { return Engine::Current()->IsInvoking(this, nullptr); }
 
 }  // namespace ls

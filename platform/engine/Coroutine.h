@@ -13,7 +13,7 @@ enum class WaitKind { None, NextFrame, Scaled, Realtime, Until };
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  double until = 0;  // game time or real time, by kind
+  double until = 0;   // game time or real time, by kind
   int64_t frame = 0;  // the frame of the suspension; resumes on a later frame only
   std::function<bool()> predicate;
 };
@@ -22,7 +22,9 @@ class Coroutine {
  public:
   struct promise_type {
     WaitState wait;
-    Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Coroutine get_return_object() {
+      return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -63,7 +65,9 @@ struct WaitForSeconds {
   double seconds;
   explicit WaitForSeconds(double s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Coroutine::HandleType h) const { detail::SuspendOn(h.promise(), WaitKind::Scaled, seconds); }
+  void await_suspend(Coroutine::HandleType h) const {
+    detail::SuspendOn(h.promise(), WaitKind::Scaled, seconds);
+  }
   void await_resume() const noexcept {}
 };
 
@@ -72,14 +76,18 @@ struct WaitForSecondsRealtime {
   double seconds;
   explicit WaitForSecondsRealtime(double s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Coroutine::HandleType h) const { detail::SuspendOn(h.promise(), WaitKind::Realtime, seconds); }
+  void await_suspend(Coroutine::HandleType h) const {
+    detail::SuspendOn(h.promise(), WaitKind::Realtime, seconds);
+  }
   void await_resume() const noexcept {}
 };
 
 // Resumes on the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Coroutine::HandleType h) const { detail::SuspendOn(h.promise(), WaitKind::NextFrame, 0); }
+  void await_suspend(Coroutine::HandleType h) const {
+    detail::SuspendOn(h.promise(), WaitKind::NextFrame, 0);
+  }
   void await_resume() const noexcept {}
 };
 

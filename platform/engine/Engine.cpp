@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <map>
 
 #include "platform/engine/Log.h"
@@ -200,7 +201,8 @@ void Engine::OnComponentEnabledChanged(Component* c) {
 
 // ---- sequences ----
 
-void detail::SuspendOn(Coroutine::promise_type& p, WaitKind kind, double seconds, std::function<bool()> pred) {
+void detail::SuspendOn(Coroutine::promise_type& p, WaitKind kind, double seconds,
+                       std::function<bool()> pred) {
   if (Engine* e = Engine::Current()) e->SuspendCurrent(p, kind, seconds, std::move(pred));
 }
 
@@ -208,7 +210,8 @@ void Coroutine::promise_type::unhandled_exception() {
   Log::Error("A timed sequence stopped on an exception");
 }
 
-void Engine::SuspendCurrent(Coroutine::promise_type& p, WaitKind kind, double seconds, std::function<bool()> pred) {
+void Engine::SuspendCurrent(Coroutine::promise_type& p, WaitKind kind, double seconds,
+                            std::function<bool()> pred) {
   p.wait.kind = kind;
   p.wait.frame = time_.frameCount;
   p.wait.predicate = std::move(pred);
@@ -255,8 +258,8 @@ void Engine::StopCoroutine(Component* owner, CoroutineId id) {
 void Engine::StopAllCoroutines(Component* owner) {
   for (auto& s : sequences_)
     if (s->owner == owner) s->stopped = true;
-  // Frames are freed in RunSequences, never while one of them is running.
-  if (!running_) {
+  // Frames are freed in RunSequences, never while one of them is running or the pass walks the list.
+  if (!running_ && !sequencePass_) {
     auto it = std::remove_if(sequences_.begin(), sequences_.end(), [&](auto& s) {
       if (s->owner == owner && !s->running) {
         s->handle.destroy();
@@ -269,6 +272,8 @@ void Engine::StopAllCoroutines(Component* owner) {
 }
 
 void Engine::RunSequences() {
+  // A predicate may switch objects off, which stops their sequences; the flag keeps the list in place.
+  sequencePass_ = true;
   size_t count = sequences_.size();
   for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
     Sequence& s = *sequences_[i];
@@ -288,8 +293,9 @@ void Engine::RunSequences() {
       case WaitKind::Realtime: due = time_.realtimeSinceStartup >= w.until - 1e-9; break;
       case WaitKind::Until: due = !w.predicate || w.predicate(); break;
     }
-    if (due) ResumeSequence(s);
+    if (due && !s.stopped) ResumeSequence(s);
   }
+  sequencePass_ = false;
   auto it = std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) {
     if (s->stopped && !s->running) {
       s->handle.destroy();
@@ -382,7 +388,54 @@ void Engine::DestroyComponentNow(Component* c) {
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
 }
 
+void Engine::DestroyTree(GameObject* go) {
+  // Parents before children. The callbacks may re-parent: an object pulled under a dying one goes
+  // with it, and an object moved out of the tree is unlinked from its new, living parent below.
+  std::vector<GameObject*> dying;
+  std::vector<GameObject*> pending{go};
+  while (!pending.empty()) {
+    std::vector<GameObject*> wave;
+    std::vector<GameObject*> stack(pending.rbegin(), pending.rend());
+    pending.clear();
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      if (g->tornDown_) continue;
+      g->tornDown_ = true;
+      wave.push_back(g);
+      const auto& kids = g->transform_.children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (GameObject* g : wave) {
+      dying.push_back(g);
+      g->destroyRequested_ = true;
+      std::vector<Component*> comps;
+      for (auto& c : g->components_) comps.push_back(c.get());
+      for (Component* c : comps) {
+        c->destroyRequested_ = true;
+        if (c->alive()) TearDown(c);
+      }
+    }
+    for (GameObject* g : dying)
+      for (Transform* t : g->transform_.children())
+        if (!t->gameObject()->tornDown_) pending.push_back(t->gameObject());
+  }
+  for (GameObject* g : dying) {
+    for (auto& c : g->components_) {
+      c->destroyRequested_ = true;
+      c->MarkDead();
+    }
+    g->MarkDead();
+  }
+  for (GameObject* g : dying) {
+    Transform* parent = g->transform_.parent();
+    if (parent && !parent->gameObject()->tornDown_) g->transform_.DetachFromParent();
+  }
+}
+
 void Engine::RunDestruction() {
+  // Objects die only here, so an empty queue means there is nothing to free.
+  if (destroyQueue_.empty()) return;
   for (int guard = 0; guard < 1000 && !destroyQueue_.empty(); ++guard) {
     std::vector<Object*> batch;
     batch.swap(destroyQueue_);
@@ -392,46 +445,22 @@ void Engine::RunDestruction() {
         continue;
       }
       auto* go = static_cast<GameObject*>(o);
-      if (!go->alive()) continue;
-      // The whole subtree, parents before children.
-      std::vector<GameObject*> tree;
-      std::vector<GameObject*> stack{go};
-      while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        tree.push_back(g);
-        for (auto it = g->transform_.children().rbegin(); it != g->transform_.children().rend(); ++it)
-          stack.push_back((*it)->gameObject());
-      }
-      for (GameObject* g : tree) {
-        g->destroyRequested_ = true;
-        std::vector<Component*> comps;
-        for (auto& c : g->components_) comps.push_back(c.get());
-        for (Component* c : comps) {
-          c->destroyRequested_ = true;
-          if (c->alive()) TearDown(c);
-        }
-      }
-      for (GameObject* g : tree) {
-        for (auto& c : g->components_) {
-          c->MarkDead();
-          std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-          std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
-        }
-        g->MarkDead();
-      }
-      go->transform_.DetachFromParent();
+      if (go->alive()) DestroyTree(go);
     }
   }
-  // Free dead objects; children of a dead parent are dead too.
+  // Drop dead components from the lists while they can still be asked, then free the objects;
+  // children of a dead parent are dead too.
+  auto deadComponent = [](Component* c) { return !c || !c->alive(); };
+  std::erase_if(components_, deadComponent);
+  std::erase_if(pendingStart_, deadComponent);
   std::erase_if(objects_, [](auto& o) { return !o->alive(); });
-  std::erase(components_, nullptr);
-  std::erase(pendingStart_, nullptr);
 }
 
 // ---- scenes ----
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { SceneTable()[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  SceneTable()[name] = std::move(builder);
+}
 
 bool Engine::HasScene(const std::string& name) { return SceneTable().count(name) > 0; }
 
@@ -502,20 +531,28 @@ void Engine::SetApplicationPaused(bool paused) { pauseEvents_.push_back(paused);
 void Engine::RunStarts() {
   std::vector<Component*> batch = pendingStart_;
   for (Component* c : batch) {
-    if (!c || !c->alive() || c->started_) continue;
+    if (!c || !c->alive() || c->started_ || c->destroyRequested_) continue;
     if (!c->awoken_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;
     c->started_ = true;
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->destroyRequested_; });
 }
 
+namespace {
+// Nothing is freed before the frame's destruction step, so the snapshot's pointers stay valid; a
+// component asked to go earlier in the frame gets no further calls.
+bool Updates(const Component* c) {
+  return c && c->started() && c->enabled() && !c->destroyRequested() && c->gameObject()->activeInHierarchy();
+}
+}  // namespace
+
 void Engine::RunUpdates() {
-  std::vector<Component*> snapshot = components_;
-  for (Component* c : snapshot)
-    if (c && c->started_ && c->enabled_ && c->alive() && c->gameObject()->activeInHierarchy()) c->Update();
-  for (Component* c : snapshot)
-    if (c && c->started_ && c->enabled_ && c->alive() && c->gameObject()->activeInHierarchy()) c->LateUpdate();
+  updateSnapshot_.assign(components_.begin(), components_.end());
+  for (Component* c : updateSnapshot_)
+    if (Updates(c)) c->Update();
+  for (Component* c : updateSnapshot_)
+    if (Updates(c)) c->LateUpdate();
 }
 
 void Engine::Frame(double realDelta) {
@@ -533,7 +570,7 @@ void Engine::Frame(double realDelta) {
     }
   }
   // 2. clocks
-  if (realDelta < 0) realDelta = 0;
+  if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;  // a broken clock must not poison time
   time_.realtimeSinceStartup += realDelta;
   time_.unscaledDeltaTime = std::min(realDelta, time_.maximumDeltaTime);
   time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;

@@ -11,10 +11,10 @@
 namespace ls {
 
 struct TimeState {
-  double deltaTime = 0;           // unscaled step x time scale
-  double unscaledDeltaTime = 0;   // real step, capped
-  double time = 0;                // scaled time since start
-  double unscaledTime = 0;        // unscaled time since start
+  double deltaTime = 0;          // unscaled step x time scale
+  double unscaledDeltaTime = 0;  // real step, capped
+  double time = 0;               // scaled time since start
+  double unscaledTime = 0;       // unscaled time since start
   double realtimeSinceStartup = 0;
   double timeScale = 1;
   double fixedDeltaTime = 1.0 / 50.0;
@@ -118,7 +118,8 @@ class Engine {
   CoroutineId StartCoroutine(Component* owner, Coroutine sequence);
   void StopCoroutine(Component* owner, CoroutineId id);
   void StopAllCoroutines(Component* owner);
-  void AddInvoke(Component* owner, const std::string& name, double delay, double rate, std::function<void()> call);
+  void AddInvoke(Component* owner, const std::string& name, double delay, double rate,
+                 std::function<void()> call);
   void CancelInvoke(Component* owner, const std::string* name);
   bool IsInvoking(const Component* owner, const std::string* name) const;
   void SuspendCurrent(Coroutine::promise_type& p, WaitKind kind, double seconds, std::function<bool()> pred);
@@ -142,6 +143,7 @@ class Engine {
   void RunSequences();
   void RunDestruction();
   void DestroyNow(GameObject* object);
+  void DestroyTree(GameObject* object);
   void DestroyComponentNow(Component* c);
   void TearDown(Component* c);
   void ResumeSequence(Sequence& s);
@@ -150,6 +152,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null where destroyed
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> updateSnapshot_;  // reused each frame to spare an allocation
   std::vector<Component*> deferred_;
   int deferDepth_ = 0;
   uint64_t nextOrder_ = 1;
@@ -159,6 +162,7 @@ class Engine {
   std::vector<std::unique_ptr<DelayedCall>> delayed_;
   uint64_t nextId_ = 1;
   Sequence* running_ = nullptr;
+  bool sequencePass_ = false;  // RunSequences is walking the list: stopped ones are only marked
 
   std::string activeScene_;
   std::string pendingScene_;

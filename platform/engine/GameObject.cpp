@@ -53,7 +53,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (fromRoot) nameOrPath.remove_prefix(1);
     size_t slash = nameOrPath.find('/');
     std::string_view rootName = nameOrPath.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
     for (GameObject* root : e->RootObjects()) {
       if (root->name != rootName || root->destroyRequested()) continue;
       Transform* t = root->transform()->Find(rest);
@@ -62,7 +63,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
   }
   for (auto& o : e->objects())
-    if (o->name == nameOrPath && o->alive() && !o->destroyRequested() && o->activeInHierarchy()) return o.get();
+    if (o->name == nameOrPath && o->alive() && !o->destroyRequested() && o->activeInHierarchy())
+      return o.get();
   return nullptr;
 }
 
@@ -79,7 +81,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
   Engine* e = Engine::Current();
   if (!e) return out;
   for (auto& o : e->objects())
-    if (o->tag == tag && o->alive() && !o->destroyRequested() && o->activeInHierarchy()) out.push_back(o.get());
+    if (o->tag == tag && o->alive() && !o->destroyRequested() && o->activeInHierarchy())
+      out.push_back(o.get());
   return out;
 }
 

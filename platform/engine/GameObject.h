@@ -96,6 +96,7 @@ class GameObject : public Object {
   Transform transform_{this};
   bool activeSelf_ = true;
   bool survives_ = false;  // set on root objects moved to the surviving set
+  bool tornDown_ = false;  // its components had their last calls; it is freed at the end of the frame
   std::vector<std::unique_ptr<Component>> components_;
 };
 

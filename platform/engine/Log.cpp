@@ -39,7 +39,8 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
-  if (s.entries.size() >= kMaxEntries) s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxEntries / 4);
+  if (s.entries.size() >= kMaxEntries)
+    s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxEntries / 4);
   s.entries.push_back({level, std::string(text)});
   if (level == LogLevel::Error) ++s.errors;
   if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());

@@ -28,7 +28,9 @@ std::string& RootDir() {
 
 }  // namespace
 
-void Templates::Register(const std::string& name, TemplateFactory factory) { Table()[name] = std::move(factory); }
+void Templates::Register(const std::string& name, TemplateFactory factory) {
+  Table()[name] = std::move(factory);
+}
 
 void Templates::RegisterFolder(const std::string& folder, FolderFactory factory) {
   std::string f = folder;
@@ -42,7 +44,8 @@ bool Templates::IsSafeName(std::string_view name) {
   size_t start = 0;
   while (start <= name.size()) {
     size_t slash = name.find('/', start);
-    std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty() || part == "." || part == "..") return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;

@@ -33,7 +33,8 @@ class Templates {
 // Builds a copy of a template; Awake runs once the copy is complete. Unknown or unsafe names log an
 // error and return null.
 GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
-GameObject* Instantiate(std::string_view templateName, Vec3 position, Quat rotation, Transform* parent = nullptr);
+GameObject* Instantiate(std::string_view templateName, Vec3 position, Quat rotation,
+                        Transform* parent = nullptr);
 
 // Text resources under resources/: "levels-en" reads resources/levels-en.json.
 class Resources {

@@ -36,7 +36,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-    localScale = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+    localScale =
+        Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
   }
   if (Engine* e = Engine::Current()) e->OnReparented(owner_, wasActive);
 }
@@ -85,7 +86,8 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
+  Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
+               glm::scale(Mat4(1), localScale);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -112,7 +114,9 @@ Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lo
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1)); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  return Vec3(worldToLocalMatrix() * Vec4(world, 1));
+}
 
 void Transform::Translate(Vec3 delta, Space space) {
   if (space == Space::Self) delta = rotation() * delta;

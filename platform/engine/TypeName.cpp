@@ -10,7 +10,8 @@ namespace ls {
 
 std::string DemangledSimpleName(const std::type_info& info) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
+                                           std::free);
   std::string name = (status == 0 && d) ? d.get() : info.name();
   // Drop namespaces and template arguments.
   size_t lt = name.find('<');

@@ -2,6 +2,7 @@
 #include "platform/input/Input.h"
 
 #include <map>
+#include <vector>
 
 namespace ls {
 namespace {
@@ -18,6 +19,9 @@ struct InputState {
   std::map<std::string, float, std::less<>> deltas;
   Vec2 mouse{640, 360};
   float scroll = 0;
+  std::vector<std::pair<std::string, bool>> queued;
+  bool cursorLocked = false;
+  bool touch = false;
 };
 
 InputState& S() {
@@ -81,10 +85,22 @@ void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
 float Input::mouseScrollDelta() { return S().scroll; }
 void Input::AddMouseScroll(float delta) { S().scroll += delta; }
 
+void Input::QueueButton(std::string_view name, bool down) {
+  S().queued.emplace_back(std::string(name), down);
+}
+
+void Input::SetCursorLocked(bool locked) { S().cursorLocked = locked; }
+bool Input::cursorLocked() { return S().cursorLocked; }
+void Input::SetTouchActive(bool active) { S().touch = active; }
+bool Input::touchActive() { return S().touch; }
+
 void Input::BeginFrame() {
   for (auto& [name, b] : S().buttons) b.pressedThisFrame = b.releasedThisFrame = false;
   S().deltas.clear();
   S().scroll = 0;
+  auto queued = std::move(S().queued);
+  S().queued.clear();
+  for (auto& [name, down] : queued) SetButton(name, down);
 }
 
 void Input::Reset() { S() = InputState{}; }

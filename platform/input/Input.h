@@ -30,6 +30,17 @@ class Input {
   static float mouseScrollDelta();
   static void AddMouseScroll(float delta);
 
+  // A press or release that takes effect at the next BeginFrame, so "down this frame" holds during the
+  // frame that follows (the automation's press and hold).
+  static void QueueButton(std::string_view name, bool down);
+
+  // Play asks for the mouse to steer the view (relative mode); menus give the pointer back.
+  static void SetCursorLocked(bool locked);
+  static bool cursorLocked();
+  // Set by the backend when the last input came from a touch screen, so touch buttons show.
+  static void SetTouchActive(bool active);
+  static bool touchActive();
+
   // Called at step 1 of each frame, before the backend feeds this frame's events: rolls the
   // "this frame" states and clears per-frame axis deltas.
   static void BeginFrame();

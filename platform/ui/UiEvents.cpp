@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/engine/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -21,6 +23,7 @@ struct PointerState {
   Handle<Slider> dragSlider;
   Handle<ScrollRect> dragScroll;
   Handle<InputField> focused;
+  Handle<TouchButton> touch;
   Vec2 downPoint{0, 0};
   Vec2 lastPoint{0, 0};
   bool scrolling = false;
@@ -63,6 +66,7 @@ bool MayInteract(Component* h) {
   if (auto* b = dynamic_cast<Button*>(h)) return b->CanClick();
   if (auto* s = dynamic_cast<Slider*>(h)) return s->CanInteract();
   if (auto* f = dynamic_cast<InputField*>(h)) return f->CanInteract();
+  if (auto* t = dynamic_cast<TouchButton*>(h)) return t->isActiveAndEnabled();
   return false;
 }
 
@@ -81,6 +85,12 @@ ClickResult Activate(Component* h, Vec2 p) {
   if (auto* b = dynamic_cast<Button*>(h)) {
     b->Click();
     return {ClickOutcome::Clicked, path + " clicked"};
+  }
+  if (auto* t = dynamic_cast<TouchButton*>(h)) {
+    // Pressed and released within the next frame, so that frame sees it go down.
+    Input::QueueButton(t->button, true);
+    Input::QueueButton(t->button, false);
+    return {ClickOutcome::Clicked, path + " pressed " + t->button};
   }
   return {ClickOutcome::NoWidget, path + " is no button"};
 }
@@ -102,6 +112,7 @@ Component* UiEvents::HandlerFor(GameObject* hit) {
     if (auto* b = Enabled<Button>(go)) return b;
     if (auto* s = Enabled<Slider>(go)) return s;
     if (auto* f = Enabled<InputField>(go)) return f;
+    if (auto* tb = Enabled<TouchButton>(go)) return tb;
   }
   return nullptr;
 }
@@ -192,6 +203,9 @@ void UiEvents::PointerDown(Vec2 p) {
   } else if (auto* b = dynamic_cast<Button*>(h)) {
     s.pressed = h;
     b->SetPointerState(true, true);
+  } else if (auto* t = dynamic_cast<TouchButton*>(h)) {
+    s.touch = t;
+    t->Press();
   }
 }
 
@@ -204,6 +218,8 @@ void UiEvents::PointerUp(Vec2 p) {
   s.dragScroll.reset();
   s.scrolling = false;
   s.captured = false;
+  if (TouchButton* t = s.touch.get()) t->Release();
+  s.touch.reset();
   if (auto* b = dynamic_cast<Button*>(pressed)) {
     b->SetPointerState(b == s.hovered.get(), false);
     // A click needs the release over the same widget, and no scroll in between.

@@ -1,0 +1,309 @@
+// SDL events to virtual buttons, axes, widget pointer events and text entry.
+#include "platform/input/InputSdl.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchButton.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiEvents.h"
+
+namespace ls {
+namespace {
+
+const char* MouseName(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: return "Mouse Left";
+    case SDL_BUTTON_RIGHT: return "Mouse Right";
+    case SDL_BUTTON_MIDDLE: return "Mouse Middle";
+    case SDL_BUTTON_X1: return "Mouse X1";
+    case SDL_BUTTON_X2: return "Mouse X2";
+  }
+  return "";
+}
+
+const char* PadName(Uint8 b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return "Pad A";
+    case SDL_CONTROLLER_BUTTON_B: return "Pad B";
+    case SDL_CONTROLLER_BUTTON_X: return "Pad X";
+    case SDL_CONTROLLER_BUTTON_Y: return "Pad Y";
+    case SDL_CONTROLLER_BUTTON_BACK: return "Pad Back";
+    case SDL_CONTROLLER_BUTTON_START: return "Pad Start";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Pad LB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Pad RB";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Pad Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Pad Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Pad Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Pad Right";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Pad LeftStick";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Pad RightStick";
+  }
+  return "";
+}
+
+float Dead(float v) { return std::abs(v) < 0.15f ? 0.0f : (v - std::copysign(0.15f, v)) / 0.85f; }
+
+}  // namespace
+
+InputSdl::InputSdl(SDL_Window* window, const Config& config) : window_(window) {
+  ApplyBindings(config);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+  SDL_StopTextInput();
+}
+
+InputSdl::~InputSdl() {
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+void InputSdl::ApplyBindings(const Config& config) {
+  bySource_.clear();
+  targets_.clear();
+  lastKeyDown_.clear();
+  for (auto& [target, keys] : config.bindings) {
+    targets_.insert(target);
+    for (auto& k : keys) bySource_[k].push_back(target);
+  }
+  mouseSensitivity_ = config.mouseSensitivity;
+  invertY_ = config.invertY;
+}
+
+void InputSdl::OpenController(int index) {
+  if (!SDL_IsGameController(index)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(index);
+  if (!pad) return;
+  int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (pads_.count(id)) {
+    SDL_GameControllerClose(pad);
+    return;
+  }
+  pads_[id] = pad;
+  const char* name = SDL_GameControllerName(pad);
+  Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+Vec2 InputSdl::ToCanvas(float x, float y) const {
+  Vec2 canvas = Canvas::DefaultSize();
+  Vec2 screen = Display::size();
+  return {x / screen.x * canvas.x, y / screen.y * canvas.y};
+}
+
+void InputSdl::Source(const std::string& source, bool down) {
+  if (down)
+    held_.insert(source);
+  else
+    held_.erase(source);
+}
+
+void InputSdl::BeginFrame() {
+  bool want = Input::cursorLocked();
+  if (want != relative_) {
+    relative_ = want;
+    SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
+  }
+  bool typing = UiEvents::focusedField() != nullptr;
+  if (typing != textInput_) {
+    textInput_ = typing;
+    if (typing)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+}
+
+bool InputSdl::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      bool down = e.type == SDL_KEYDOWN;
+      SDL_Keycode key = e.key.keysym.sym;
+      // While a field has the focus, editing keys belong to it and not to the game.
+      if (down && UiEvents::focusedField()) {
+        bool used = true;
+        switch (key) {
+          case SDLK_BACKSPACE: UiEvents::Key(UiKey::Backspace); break;
+          case SDLK_DELETE: UiEvents::Key(UiKey::Delete); break;
+          case SDLK_LEFT: UiEvents::Key(UiKey::Left); break;
+          case SDLK_RIGHT: UiEvents::Key(UiKey::Right); break;
+          case SDLK_HOME: UiEvents::Key(UiKey::Home); break;
+          case SDLK_END: UiEvents::Key(UiKey::End); break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER: UiEvents::Key(UiKey::Submit); break;
+          case SDLK_ESCAPE: UiEvents::Key(UiKey::Cancel); break;
+          case SDLK_v:
+            if (e.key.keysym.mod & KMOD_CTRL) {
+              if (char* clip = SDL_GetClipboardText()) {
+                UiEvents::TypeText(clip);
+                SDL_free(clip);
+              }
+            }
+            break;
+          default: used = key < 0x80 && key >= 0x20;  // printable keys arrive as text events
+        }
+        if (used) return true;
+      }
+      if (e.key.repeat) return true;
+      const char* name = SDL_GetKeyName(key);
+      if (name && *name) Source(name, down);
+      return true;
+    }
+    case SDL_TEXTINPUT: UiEvents::TypeText(e.text.text); return true;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+      if (relative_) {
+        float k = 0.1f * mouseSensitivity_;
+        Input::AddAxisDelta("Mouse X", e.motion.xrel * k);
+        Input::AddAxisDelta("Mouse Y", -e.motion.yrel * k * (invertY_ ? -1 : 1));
+      } else {
+        Vec2 p = ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        Input::SetMousePosition(p);
+        UiEvents::PointerMove(p);
+      }
+      Input::SetTouchActive(false);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      Vec2 p = ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      if (e.button.button == SDL_BUTTON_LEFT && !relative_) {
+        Input::SetMousePosition(p);
+        if (down) {
+          UiEvents::PointerDown(p);
+          // A press on a widget is the interface's; it does not also fire.
+          if (UiEvents::pointerCaptured()) return true;
+        } else if (UiEvents::pointerCaptured()) {
+          UiEvents::PointerUp(p);
+          return true;
+        } else {
+          UiEvents::PointerUp(p);
+        }
+      }
+      Source(MouseName(e.button.button), down);
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      float steps = static_cast<float>(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+      Input::AddMouseScroll(steps);
+      if (!relative_) UiEvents::Scroll(Input::mousePosition(), steps);
+      return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      Input::SetTouchActive(true);
+      Vec2 screen = Display::size();
+      Vec2 p = ToCanvas(e.tfinger.x * screen.x, e.tfinger.y * screen.y);
+      long long id = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        Component* h = UiEvents::HandlerFor(UiEvents::Raycast(p));
+        if (auto* tb = dynamic_cast<TouchButton*>(h)) {
+          tb->Press();
+          fingers_[id] = tb;
+        } else if (pointerFinger_ < 0 && h) {
+          pointerFinger_ = id;
+          UiEvents::PointerMove(p);
+          UiEvents::PointerDown(p);
+        } else {
+          fingers_[id] = nullptr;  // a finger on the view steers it
+        }
+      } else if (e.type == SDL_FINGERMOTION) {
+        if (id == pointerFinger_) {
+          UiEvents::PointerMove(p);
+        } else if (auto it = fingers_.find(id); it != fingers_.end() && !it->second) {
+          Vec2 canvas = Canvas::DefaultSize();
+          Input::AddAxisDelta("Mouse X", e.tfinger.dx * canvas.x * 0.1f * mouseSensitivity_);
+          Input::AddAxisDelta("Mouse Y",
+                              -e.tfinger.dy * canvas.y * 0.1f * mouseSensitivity_ * (invertY_ ? -1 : 1));
+        }
+      } else {
+        if (id == pointerFinger_) {
+          UiEvents::PointerUp(p);
+          UiEvents::PointerMove({-1000, -1000});  // no hover once the finger lifts
+          pointerFinger_ = -1;
+        }
+        if (auto it = fingers_.find(id); it != fingers_.end()) {
+          if (TouchButton* tb = it->second.get()) tb->Release();
+          fingers_.erase(it);
+        }
+      }
+      return true;
+    }
+    case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+        Log::Info("Game controller disconnected");
+        for (auto k = held_.begin(); k != held_.end();)
+          k = k->rfind("Pad ", 0) == 0 ? held_.erase(k) : std::next(k);
+        leftStick_ = rightStick_ = {0, 0};
+      }
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      Input::SetTouchActive(false);
+      Source(PadName(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+      return true;
+    case SDL_CONTROLLERAXISMOTION: {
+      float v = e.caxis.value / 32767.0f;
+      switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = Dead(v); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -Dead(v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = Dead(v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -Dead(v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Source("Pad LT", v > 0.5f); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Source("Pad RT", v > 0.5f); break;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void InputSdl::EndFrame() {
+  std::map<std::string, bool> down;
+  for (const std::string& t : targets_) down[t] = false;
+  for (const std::string& s : held_)
+    if (auto it = bySource_.find(s); it != bySource_.end())
+      for (const std::string& t : it->second) down[t] = true;
+  // Only changes are passed on, so a touch button held by the pointer is not released by keys at rest.
+  for (auto& [t, d] : down) {
+    if (t.back() == '+' || t.back() == '-') continue;
+    auto last = lastKeyDown_.find(t);
+    if (last != lastKeyDown_.end() && last->second == d) continue;
+    lastKeyDown_[t] = d;
+    Input::SetButton(t, d);
+  }
+  for (const char* axis : {"Horizontal", "Vertical"}) {
+    std::string a = axis;
+    float v = (down[a + "+"] ? 1.0f : 0.0f) - (down[a + "-"] ? 1.0f : 0.0f);
+    v += a == "Horizontal" ? leftStick_.x : leftStick_.y;
+    Input::SetAxis(a, std::clamp(v, -1.0f, 1.0f));
+  }
+  if (rightStick_ != Vec2(0, 0)) {
+    // A stick turns the view at a steady rate per frame.
+    Input::AddAxisDelta("Mouse X", rightStick_.x * 1.5f * mouseSensitivity_);
+    Input::AddAxisDelta("Mouse Y", rightStick_.y * 1.5f * mouseSensitivity_ * (invertY_ ? -1 : 1));
+  }
+}
+
+void InputSdl::ReleaseAll() {
+  held_.clear();
+  for (auto& [id, h] : fingers_)
+    if (TouchButton* tb = h.get()) tb->Release();
+  fingers_.clear();
+  if (pointerFinger_ >= 0) UiEvents::PointerUp({-1000, -1000});
+  pointerFinger_ = -1;
+  leftStick_ = rightStick_ = {0, 0};
+  EndFrame();
+}
+
+}  // namespace ls

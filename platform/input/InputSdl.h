@@ -1,0 +1,60 @@
+// Feeds Input and the interface from SDL: keyboard, mouse (relative while play locks the cursor),
+// game controllers and touch, through the bindings of the config file. Front end only.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/Object.h"
+#include "platform/sdk/Config.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct _SDL_GameController;
+
+namespace ls {
+
+class TouchButton;
+
+class InputSdl {
+ public:
+  InputSdl(SDL_Window* window, const Config& config);
+  ~InputSdl();
+  InputSdl(const InputSdl&) = delete;
+  InputSdl& operator=(const InputSdl&) = delete;
+
+  void ApplyBindings(const Config& config);
+  // Before the frame's events.
+  void BeginFrame();
+  // One event; returns true when it was input.
+  bool Handle(const SDL_Event& e);
+  // After the frame's events: virtual buttons and axes from everything held.
+  void EndFrame();
+  // Lets go of everything (focus lost), so no key stays stuck down.
+  void ReleaseAll();
+
+ private:
+  Vec2 ToCanvas(float windowX, float windowY) const;
+  void Source(const std::string& source, bool down);
+  void OpenController(int index);
+
+  SDL_Window* window_;
+  // Source name ("Space", "Mouse Left", "Pad A") to the virtual buttons or axis halves it drives.
+  std::map<std::string, std::vector<std::string>> bySource_;
+  std::set<std::string> held_;
+  std::set<std::string> targets_;
+  std::map<std::string, bool> lastKeyDown_;
+  float mouseSensitivity_ = 1;
+  bool invertY_ = false;
+  bool relative_ = false;
+  std::map<int, _SDL_GameController*> pads_;
+  Vec2 leftStick_{0, 0}, rightStick_{0, 0};
+  std::map<long long, ls::Handle<TouchButton>> fingers_;
+  long long pointerFinger_ = -1;  // the finger that acts as the pointer on widgets
+  bool textInput_ = false;
+};
+
+}  // namespace ls

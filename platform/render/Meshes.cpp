@@ -1,0 +1,147 @@
+// Primitive mesh builders.
+#include "platform/render/Meshes.h"
+
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ls {
+
+namespace meshes {
+namespace {
+
+void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
+  uint32_t base = static_cast<uint32_t>(m.positions.size());
+  for (Vec3 p : {a, b, c, d}) {
+    m.positions.push_back(p);
+    m.normals.push_back(n);
+  }
+  m.uvs.insert(m.uvs.end(), {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)});
+  // Clockwise seen from outside in the game's left-handed space.
+  m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Box(Vec3 s) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Box";
+  Vec3 h = s * 0.5f;
+  // +z, -z, +x, -x, +y, -y faces
+  Quad(*m, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}, {0, 0, 1});
+  Quad(*m, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}, {0, 0, -1});
+  Quad(*m, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}, {1, 0, 0});
+  Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}, {-1, 0, 0});
+  Quad(*m, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {0, 1, 0});
+  Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {0, -1, 0});
+  return m;
+}
+
+std::shared_ptr<Mesh> Cylinder(float r, float height, int seg) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Cylinder";
+  seg = std::max(3, seg);
+  float hh = height * 0.5f;
+  for (int i = 0; i < seg; ++i) {
+    float a0 = 2 * math::kPi * i / seg, a1 = 2 * math::kPi * (i + 1) / seg;
+    Vec3 p0(std::cos(a0) * r, 0, std::sin(a0) * r), p1(std::cos(a1) * r, 0, std::sin(a1) * r);
+    Vec3 n = glm::normalize(Vec3(std::cos((a0 + a1) / 2), 0, std::sin((a0 + a1) / 2)));
+    Quad(*m, p1 + Vec3(0, -hh, 0), p1 + Vec3(0, hh, 0), p0 + Vec3(0, hh, 0), p0 + Vec3(0, -hh, 0), n);
+    // caps
+    uint32_t b = static_cast<uint32_t>(m->positions.size());
+    m->positions.insert(m->positions.end(), {Vec3(0, hh, 0), p0 + Vec3(0, hh, 0), p1 + Vec3(0, hh, 0)});
+    m->normals.insert(m->normals.end(), 3, Vec3(0, 1, 0));
+    m->uvs.insert(m->uvs.end(), {Vec2(0.5f), Vec2(0), Vec2(1, 0)});
+    m->indices.insert(m->indices.end(), {b, b + 2, b + 1});
+    b = static_cast<uint32_t>(m->positions.size());
+    m->positions.insert(m->positions.end(), {Vec3(0, -hh, 0), p1 + Vec3(0, -hh, 0), p0 + Vec3(0, -hh, 0)});
+    m->normals.insert(m->normals.end(), 3, Vec3(0, -1, 0));
+    m->uvs.insert(m->uvs.end(), {Vec2(0.5f), Vec2(0), Vec2(1, 0)});
+    m->indices.insert(m->indices.end(), {b, b + 2, b + 1});
+  }
+  return m;
+}
+
+std::shared_ptr<Mesh> Sphere(float r, int seg, int rings) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Sphere";
+  seg = std::max(3, seg);
+  rings = std::max(2, rings);
+  for (int j = 0; j <= rings; ++j) {
+    float v = static_cast<float>(j) / rings;
+    float phi = v * math::kPi;
+    for (int i = 0; i <= seg; ++i) {
+      float u = static_cast<float>(i) / seg;
+      float th = u * 2 * math::kPi;
+      Vec3 n(std::sin(phi) * std::cos(th), std::cos(phi), std::sin(phi) * std::sin(th));
+      m->positions.push_back(n * r);
+      m->normals.push_back(n);
+      m->uvs.push_back({u, v});
+    }
+  }
+  for (int j = 0; j < rings; ++j)
+    for (int i = 0; i < seg; ++i) {
+      uint32_t a = j * (seg + 1) + i, b = a + seg + 1;
+      m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+    }
+  return m;
+}
+
+std::shared_ptr<Mesh> Capsule(float r, float height, int seg) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Capsule";
+  float half = std::max(0.0f, height * 0.5f - r);
+  int rings = 8;
+  for (int j = 0; j <= rings; ++j) {
+    float v = static_cast<float>(j) / rings;
+    float phi = v * math::kPi;
+    float yOff = j <= rings / 2 ? half : -half;
+    for (int i = 0; i <= seg; ++i) {
+      float th = 2 * math::kPi * i / seg;
+      Vec3 n(std::sin(phi) * std::cos(th), std::cos(phi), std::sin(phi) * std::sin(th));
+      m->positions.push_back(n * r + Vec3(0, yOff, 0));
+      m->normals.push_back(n);
+      m->uvs.push_back({static_cast<float>(i) / seg, v});
+    }
+  }
+  for (int j = 0; j < rings; ++j)
+    for (int i = 0; i < seg; ++i) {
+      uint32_t a = j * (seg + 1) + i, b = a + seg + 1;
+      m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+    }
+  return m;
+}
+
+std::shared_ptr<Mesh> Plane(float w, float d) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Plane";
+  float hw = w * 0.5f, hd = d * 0.5f;
+  Quad(*m, {-hw, 0, -hd}, {-hw, 0, hd}, {hw, 0, hd}, {hw, 0, -hd}, {0, 1, 0});
+  m->uvs = {Vec2(0, 0), Vec2(0, d), Vec2(w, d), Vec2(w, 0)};
+  return m;
+}
+
+std::shared_ptr<Mesh> Terrain(float w, float d, int cx, int cz, float (*height)(float, float)) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Terrain";
+  cx = std::max(1, cx);
+  cz = std::max(1, cz);
+  for (int j = 0; j <= cz; ++j)
+    for (int i = 0; i <= cx; ++i) {
+      float x = -w * 0.5f + w * i / cx, z = -d * 0.5f + d * j / cz;
+      m->positions.push_back({x, height ? height(x, z) : 0.0f, z});
+      m->uvs.push_back({x * 0.1f, z * 0.1f});
+    }
+  for (int j = 0; j < cz; ++j)
+    for (int i = 0; i < cx; ++i) {
+      uint32_t a = j * (cx + 1) + i, b = a + cx + 1;
+      m->indices.insert(m->indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  m->RecalculateNormals();
+  return m;
+}
+
+}  // namespace meshes
+
+}  // namespace ls

@@ -1,0 +1,552 @@
+// The OpenGL side of the scene: uploads meshes and textures, then draws each camera's layers.
+#define GL_GLEXT_PROTOTYPES 1
+#include "platform/render/RendererGl.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/Runtime.h"
+#include "platform/render/Mesh.h"
+
+namespace ls {
+namespace {
+
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kMeshFs = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uHasTex;
+uniform vec2 uTexScale;
+uniform int uUnlit;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * vColor;
+  if (uHasTex == 1) base *= texture(uTex, vUv * uTexScale);
+  vec3 c = base.rgb;
+  if (uUnlit == 0) {
+    vec3 n = normalize(vNormal);
+    float d = max(dot(n, -uLightDir), 0.0);
+    // A little light from the sky side keeps faces turned away from the sun readable.
+    float sky = 0.5 + 0.5 * n.y;
+    c = base.rgb * (uAmbient * (0.75 + 0.35 * sky) + uLightColor * d);
+  }
+  c += uEmission;
+  if (uFog == 1) {
+    float f = clamp((length(vWorld - uCamPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    c = mix(c, uFogColor, f);
+  }
+  fragColor = vec4(c, base.a);
+}
+)";
+
+const char* kSkyVs = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+const char* kSkyFs = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float t = smoothstep(0.0, 0.55, dir.y);
+  vec3 below = uHorizon * 0.82;
+  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, t) : mix(uHorizon, below, smoothstep(0.0, -0.3, dir.y));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kQuadVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+uniform vec4 uRect;
+out vec2 vUv;
+void main() {
+  vUv = vec2(aPos.x, 1.0 - aPos.y);
+  gl_Position = vec4(uRect.xy + aPos * uRect.zw, 0.0, 1.0);
+}
+)";
+
+const char* kQuadFs = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * uColor; }
+)";
+
+GLuint Compile(GLenum type, const char* src, std::string* error) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    if (error) *error = std::string("shader: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string* error) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+  if (!v) return 0;
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    if (error) *error = std::string("program: ") + log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+// The six planes of a view-projection, for sphere tests.
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& m) {
+    Mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+    for (auto& p : planes) p /= glm::length(Vec3(p));
+  }
+  bool Sees(Vec3 c, float r) const {
+    for (const auto& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+struct RendererGl::GpuMesh {
+  std::weak_ptr<Mesh> source;
+  uint64_t version = 0;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei count = 0;
+  bool hasColors = false;
+  Vec3 center{0};
+  float radius = 0;
+  int64_t lastUsed = 0;
+  ~GpuMesh() {
+    if (ibo) glDeleteBuffers(1, &ibo);
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (vao) glDeleteVertexArrays(1, &vao);
+  }
+};
+
+struct RendererGl::Uniforms {
+  GLint model, viewProj, normalMat, color, tex, hasTex, texScale, unlit, emission, lightDir, lightColor,
+      ambient, camPos, fog, fogColor, fogRange;
+  GLint skyInv, skyTop, skyHorizon;
+  GLint quadRect, quadTex, quadColor;
+};
+
+RendererGl::RendererGl() = default;
+
+RendererGl::~RendererGl() {
+  meshes_.clear();
+  for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+  if (meshProgram_) glDeleteProgram(meshProgram_);
+  if (skyProgram_) glDeleteProgram(skyProgram_);
+  if (quadProgram_) glDeleteProgram(quadProgram_);
+  if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool RendererGl::Init(std::string* error) {
+  meshProgram_ = Link(kMeshVs, kMeshFs, error);
+  skyProgram_ = meshProgram_ ? Link(kSkyVs, kSkyFs, error) : 0;
+  quadProgram_ = skyProgram_ ? Link(kQuadVs, kQuadFs, error) : 0;
+  if (!quadProgram_) return false;
+  u_ = std::make_unique<Uniforms>();
+  auto U = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
+  *u_ = {U("uModel"),
+         U("uViewProj"),
+         U("uNormalMat"),
+         U("uColor"),
+         U("uTex"),
+         U("uHasTex"),
+         U("uTexScale"),
+         U("uUnlit"),
+         U("uEmission"),
+         U("uLightDir"),
+         U("uLightColor"),
+         U("uAmbient"),
+         U("uCamPos"),
+         U("uFog"),
+         U("uFogColor"),
+         U("uFogRange"),
+         0,
+         0,
+         0,
+         0,
+         0,
+         0};
+  u_->skyInv = glGetUniformLocation(skyProgram_, "uInvViewProj");
+  u_->skyTop = glGetUniformLocation(skyProgram_, "uTop");
+  u_->skyHorizon = glGetUniformLocation(skyProgram_, "uHorizon");
+  u_->quadRect = glGetUniformLocation(quadProgram_, "uRect");
+  u_->quadTex = glGetUniformLocation(quadProgram_, "uTex");
+  u_->quadColor = glGetUniformLocation(quadProgram_, "uColor");
+  glGenVertexArrays(1, &emptyVao_);
+  const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+  glGenVertexArrays(1, &quadVao_);
+  glBindVertexArray(quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+  return true;
+}
+
+RendererGl::GpuMesh* RendererGl::Upload(const std::shared_ptr<Mesh>& mesh) {
+  auto& slot = meshes_[mesh.get()];
+  // A freed mesh whose address came back is a different mesh.
+  if (slot && (slot->source.expired() || slot->source.lock() != mesh)) slot.reset();
+  if (slot && slot->version == mesh->version) return slot.get();
+  if (!slot) {
+    slot = std::make_unique<GpuMesh>();
+    glGenVertexArrays(1, &slot->vao);
+    glGenBuffers(1, &slot->vbo);
+    glGenBuffers(1, &slot->ibo);
+  }
+  GpuMesh& g = *slot;
+  g.source = mesh;
+  g.version = mesh->version;
+  size_t n = mesh->positions.size();
+  g.hasColors = mesh->colors.size() == n && n > 0;
+  const int stride = g.hasColors ? 12 : 8;
+  std::vector<float> data(n * stride);
+  Vec3 lo(1e30f), hi(-1e30f);
+  for (size_t i = 0; i < n; ++i) {
+    float* d = &data[i * stride];
+    Vec3 p = mesh->positions[i];
+    Vec3 nn = i < mesh->normals.size() ? mesh->normals[i] : Vec3(0, 1, 0);
+    Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0);
+    d[0] = p.x, d[1] = p.y, d[2] = p.z, d[3] = nn.x, d[4] = nn.y, d[5] = nn.z, d[6] = uv.x, d[7] = uv.y;
+    if (g.hasColors) {
+      Vec4 c = mesh->colors[i];
+      d[8] = c.x, d[9] = c.y, d[10] = c.z, d[11] = c.w;
+    }
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  g.center = n ? (lo + hi) * 0.5f : Vec3(0);
+  g.radius = n ? glm::length(hi - lo) * 0.5f : 0;
+  std::vector<uint32_t> idx;
+  idx.reserve(mesh->indices.size());
+  for (uint32_t i : mesh->indices)
+    if (i < n) idx.push_back(i);  // an index past the vertices would read outside the buffer
+  idx.resize(idx.size() / 3 * 3);
+  g.count = static_cast<GLsizei>(idx.size());
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(float), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STATIC_DRAW);
+  GLsizei bytes = stride * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(6 * sizeof(float)));
+  if (g.hasColors) {
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(8 * sizeof(float)));
+  } else {
+    glDisableVertexAttribArray(3);
+  }
+  glBindVertexArray(0);
+  return slot.get();
+}
+
+unsigned RendererGl::TextureId(const std::string& name) {
+  if (textureGeneration_ != TextureLibrary::generation()) {
+    for (auto& [n, id] : textures_) glDeleteTextures(1, &id);
+    textures_.clear();
+    textureGeneration_ = TextureLibrary::generation();
+  }
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  const TextureImage* img = TextureLibrary::Get(name);
+  if (!img) return textures_[name] = 0;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img->width, img->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               img->rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return textures_[name] = id;
+}
+
+void RendererGl::Render(int width, int height) {
+  ++frame_;
+  stats_ = {};
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (Camera* cam : Camera::AllInDrawOrder()) DrawCamera(cam, width, height);
+  DrawOverlays(width, height);
+  // Meshes nobody drew for a while are let go.
+  for (auto it = meshes_.begin(); it != meshes_.end();)
+    it = (it->second->source.expired() || frame_ - it->second->lastUsed > 600) ? meshes_.erase(it)
+                                                                               : std::next(it);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void RendererGl::DrawCamera(Camera* cam, int width, int height) {
+  ++stats_.cameras;
+  Vec4 vp = cam->viewport;
+  int x = static_cast<int>(std::lround(vp.x * width)), y = static_cast<int>(std::lround(vp.y * height));
+  int w = std::max(1, static_cast<int>(std::lround(vp.z * width)));
+  int h = std::max(1, static_cast<int>(std::lround(vp.w * height)));
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  Mat4 view = cam->ViewMatrix();
+  Mat4 proj = cam->ProjectionMatrix(static_cast<float>(w) / h);
+  Mat4 viewProj = proj * view;
+  glDepthMask(GL_TRUE);
+  switch (cam->clearFlags) {
+    case CameraClear::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(glm::inverse(viewProj));
+      break;
+    case CameraClear::SolidColor:
+      glClearColor(cam->backgroundColor.x, cam->backgroundColor.y, cam->backgroundColor.z,
+                   cam->backgroundColor.w);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Nothing: break;
+  }
+
+  Light* light = FindObjectOfType<Light>();
+  Vec3 lightDir =
+      light && light->enabled() ? light->transform()->forward() : glm::normalize(Vec3(0.3f, -1, 0.4f));
+  Vec3 lightColor = light && light->enabled() ? light->color * light->intensity : Vec3(0);
+  Vec3 camPos = cam->transform()->position();
+
+  glUseProgram(meshProgram_);
+  glUniformMatrix4fv(u_->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(u_->lightDir, 1, glm::value_ptr(lightDir));
+  glUniform3fv(u_->lightColor, 1, glm::value_ptr(lightColor));
+  glUniform3fv(u_->ambient, 1, glm::value_ptr(RenderSettings::ambientColor));
+  glUniform3fv(u_->camPos, 1, glm::value_ptr(camPos));
+  glUniform1i(u_->fog, RenderSettings::fog ? 1 : 0);
+  glUniform3fv(u_->fogColor, 1, glm::value_ptr(RenderSettings::fogColor));
+  glUniform2f(u_->fogRange, RenderSettings::fogStart, RenderSettings::fogEnd);
+  glUniform1i(u_->tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+
+  Frustum frustum(viewProj);
+  std::vector<std::pair<float, MeshRenderer*>> transparent;
+  auto draw = [&](MeshRenderer* r, GpuMesh* g, const Mat4& model) {
+    const Material& m = r->material;
+    glUniformMatrix4fv(u_->model, 1, GL_FALSE, glm::value_ptr(model));
+    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix3fv(u_->normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+    glUniform4fv(u_->color, 1, glm::value_ptr(m.color));
+    GLuint tex = m.texture.empty() ? 0 : TextureId(m.texture);
+    glUniform1i(u_->hasTex, tex ? 1 : 0);
+    if (tex) glBindTexture(GL_TEXTURE_2D, tex);
+    glUniform2fv(u_->texScale, 1, glm::value_ptr(m.textureScale));
+    glUniform1i(u_->unlit, m.unlit ? 1 : 0);
+    glUniform3fv(u_->emission, 1, glm::value_ptr(m.emission));
+    glBindVertexArray(g->vao);
+    if (!g->hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+  };
+  auto visible = [&](MeshRenderer* r, GpuMesh*& g, Mat4& model) {
+    if (!r->enabled() || !r->mesh || !cam->DrawsLayer(r->gameObject()->layer)) return false;
+    g = Upload(r->mesh);
+    g->lastUsed = frame_;
+    if (g->count == 0) return false;
+    model = r->transform()->localToWorldMatrix();
+    float scale =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    if (!frustum.Sees(Vec3(model * Vec4(g->center, 1)), g->radius * scale)) {
+      ++stats_.culled;
+      return false;
+    }
+    return true;
+  };
+  for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+    GpuMesh* g = nullptr;
+    Mat4 model;
+    if (!visible(r, g, model)) continue;
+    if (r->material.transparent || r->material.color.w < 0.999f) {
+      transparent.emplace_back(glm::length(Vec3(model[3]) - camPos), r);
+      continue;
+    }
+    draw(r, g, model);
+  }
+  if (!transparent.empty()) {
+    // Farthest first, without writing depth, so nearer glass shows what is behind it.
+    std::sort(transparent.begin(), transparent.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (auto& [d, r] : transparent) {
+      GpuMesh* g = Upload(r->mesh);
+      draw(r, g, r->transform()->localToWorldMatrix());
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void RendererGl::DrawSky(const Mat4& invViewProj) {
+  glUseProgram(skyProgram_);
+  glUniformMatrix4fv(u_->skyInv, 1, GL_FALSE, glm::value_ptr(invViewProj));
+  glUniform3fv(u_->skyTop, 1, glm::value_ptr(RenderSettings::skyTopColor));
+  glUniform3fv(u_->skyHorizon, 1, glm::value_ptr(RenderSettings::skyHorizonColor));
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void RendererGl::DrawQuad(Vec4 r, unsigned texture, Vec4 color) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform4f(u_->quadRect, r.x, r.y, r.z, r.w);
+  glUniform4fv(u_->quadColor, 1, glm::value_ptr(color));
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void RendererGl::DrawOverlays(int width, int height) {
+  auto overlays = FindObjectsOfType<ScreenOverlay>();
+  std::erase_if(overlays, [](ScreenOverlay* o) { return !o->enabled(); });
+  if (overlays.empty()) return;
+  std::stable_sort(overlays.begin(), overlays.end(), [](auto* a, auto* b) { return a->order < b->order; });
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(quadProgram_);
+  glUniform1i(u_->quadTex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(quadVao_);
+  unsigned white = TextureId("white");
+  for (ScreenOverlay* o : overlays) {
+    unsigned tex = TextureId(o->texture);
+    if (!tex) tex = white;
+    if (o->preserveAspect && width > height) {
+      float side = static_cast<float>(height) / width * 2;  // the square's width in NDC
+      float left = -side * 0.5f;
+      DrawQuad({-1, -1, left + 1, 2}, white, o->barColor);
+      DrawQuad({left + side, -1, 1 - (left + side), 2}, white, o->barColor);
+      DrawQuad({left, -1, side, 2}, tex, o->color);
+    } else {
+      DrawQuad({-1, -1, 2, 2}, tex, o->color);
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+bool RendererGl::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const {
+  if (width <= 0 || height <= 0) return false;
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL's rows run from the bottom.
+  size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> tmp(row);
+  for (int y = 0; y < height / 2; ++y) {
+    uint8_t* a = &rgba[y * row];
+    uint8_t* b = &rgba[(height - 1 - y) * row];
+    std::copy(a, a + row, tmp.begin());
+    std::copy(b, b + row, a);
+    std::copy(tmp.begin(), tmp.end(), b);
+  }
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace ls

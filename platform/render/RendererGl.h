@@ -1,0 +1,60 @@
+// Draws the scene data with OpenGL 3.3 core: every camera in depth order, lit meshes with fog, the
+// sky gradient and the screen overlays. Front end only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/MathUtil.h"
+
+namespace ls {
+
+struct Mesh;
+class Camera;
+
+class RendererGl {
+ public:
+  RendererGl();
+  ~RendererGl();
+  RendererGl(const RendererGl&) = delete;
+  RendererGl& operator=(const RendererGl&) = delete;
+
+  // Needs a current GL 3.3 context. False (with `error`) when the shaders do not build.
+  bool Init(std::string* error);
+  // Draws one frame into the default framebuffer of `width` x `height` pixels.
+  void Render(int width, int height);
+  // The GL texture for a texture library name (0 for an unknown name), uploaded on first use.
+  unsigned TextureId(const std::string& name);
+  // The pixels of the back buffer, rows from the top, RGBA.
+  bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const;
+
+  struct Stats {
+    int drawCalls = 0;
+    int culled = 0;
+    int cameras = 0;
+  };
+  const Stats& lastFrame() const { return stats_; }
+
+ private:
+  struct GpuMesh;
+  GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+  void DrawCamera(Camera* cam, int width, int height);
+  void DrawSky(const Mat4& invViewProj);
+  void DrawOverlays(int width, int height);
+  void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
+
+  unsigned meshProgram_ = 0, skyProgram_ = 0, quadProgram_ = 0;
+  unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0;
+  std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+  std::map<std::string, unsigned> textures_;
+  uint64_t textureGeneration_ = 0;
+  int64_t frame_ = 0;
+  Stats stats_;
+  struct Uniforms;
+  std::unique_ptr<Uniforms> u_;
+};
+
+}  // namespace ls

@@ -1,0 +1,23 @@
+// The screenshot hook.
+#include "platform/render/Screenshots.h"
+
+namespace ls {
+namespace {
+Screenshots::Taker& T() {
+  static Screenshots::Taker t;
+  return t;
+}
+}  // namespace
+
+void Screenshots::SetTaker(Taker taker) { T() = std::move(taker); }
+bool Screenshots::available() { return static_cast<bool>(T()); }
+
+bool Screenshots::Take(const std::string& path, std::string& error) {
+  if (!T()) {
+    error = "this run has no window, so there is no picture to take (screenshots need the windowed game)";
+    return false;
+  }
+  return T()(path, error);
+}
+
+}  // namespace ls

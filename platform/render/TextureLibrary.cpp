@@ -1,0 +1,219 @@
+// The game's textures, all made from a few lines of arithmetic so no picture comes from elsewhere.
+#include "platform/render/TextureLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace ls {
+namespace {
+
+struct Entry {
+  TextureLibrary::Generator generator;
+  std::unique_ptr<TextureImage> image;
+};
+
+uint64_t g_generation = 1;
+
+uint32_t Hash(int x, int y, uint32_t seed) {
+  uint32_t h =
+      static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
+}
+
+float Rand(int x, int y, uint32_t seed) { return (Hash(x, y, seed) & 0xFFFFFF) / float(0xFFFFFF); }
+
+// Smooth value noise over a wrapping grid of `cells` cells, 0..1.
+float Noise(float u, float v, int cells, uint32_t seed) {
+  float x = u * cells, y = v * cells;
+  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  float fx = x - x0, fy = y - y0;
+  auto at = [&](int i, int j) {
+    return Rand(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed);
+  };
+  float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
+  float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
+  return a + (b - a) * sy;
+}
+
+float Fbm(float u, float v, uint32_t seed) {
+  return 0.5f * Noise(u, v, 4, seed) + 0.3f * Noise(u, v, 8, seed + 1) + 0.2f * Noise(u, v, 32, seed + 2);
+}
+
+template <class F>
+TextureImage Make(int w, int h, F pixel) {
+  TextureImage img;
+  img.width = w;
+  img.height = h;
+  img.rgba.resize(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float c[4] = {1, 1, 1, 1};
+      pixel((x + 0.5f) / w, (y + 0.5f) / h, c);
+      for (int k = 0; k < 4; ++k)
+        img.rgba[(static_cast<size_t>(y) * w + x) * 4 + k] =
+            static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
+    }
+  return img;
+}
+
+void Shade(float* c, float r, float g, float b, float k) {
+  c[0] = r * k;
+  c[1] = g * k;
+  c[2] = b * k;
+}
+
+std::map<std::string, Entry, std::less<>>& Table() {
+  static std::map<std::string, Entry, std::less<>> t = [] {
+    std::map<std::string, Entry, std::less<>> m;
+    auto add = [&](const char* name, TextureLibrary::Generator g) { m[name].generator = std::move(g); };
+    add("white", [] { return Make(4, 4, [](float, float, float*) {}); });
+    add("checker", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        bool odd = (static_cast<int>(u * 8) + static_cast<int>(v * 8)) % 2;
+        Shade(c, 1, 1, 1, odd ? 0.55f : 0.9f);
+      });
+    });
+    add("concrete", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        Shade(c, 0.62f, 0.6f, 0.57f, 0.75f + 0.35f * Fbm(u, v, 11));
+      });
+    });
+    add("asphalt", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float n = Fbm(u, v, 23) + 0.25f * Rand(static_cast<int>(u * 128), static_cast<int>(v * 128), 5);
+        Shade(c, 0.24f, 0.25f, 0.27f, 0.7f + 0.45f * n);
+      });
+    });
+    add("brick", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        int row = static_cast<int>(v * 8);
+        float bu = u * 4 + (row % 2) * 0.5f;
+        float fu = bu - std::floor(bu), fv = v * 8 - row;
+        bool mortar = fu < 0.05f || fv < 0.1f;
+        float n = Fbm(u, v, 31);
+        if (mortar)
+          Shade(c, 0.75f, 0.73f, 0.68f, 0.8f + 0.2f * n);
+        else
+          Shade(c, 0.62f, 0.28f, 0.2f, 0.7f + 0.3f * n + 0.15f * Rand(static_cast<int>(bu), row, 3));
+      });
+    });
+    add("grass", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float n = Fbm(u, v, 41);
+        c[0] = 0.25f + 0.12f * n;
+        c[1] = 0.42f + 0.2f * n;
+        c[2] = 0.18f + 0.05f * n;
+      });
+    });
+    add("metal", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float streak = Noise(u * 0.1f, v, 32, 51);
+        Shade(c, 0.55f, 0.57f, 0.6f, 0.75f + 0.25f * streak);
+      });
+    });
+    add("wood", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float ring = std::sin((u * 18 + 3 * Noise(u, v, 4, 61)) * 3.14159f) * 0.5f + 0.5f;
+        c[0] = 0.45f + 0.15f * ring;
+        c[1] = 0.28f + 0.1f * ring;
+        c[2] = 0.14f + 0.05f * ring;
+      });
+    });
+    add("camo", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float n = Fbm(u, v, 71);
+        if (n < 0.42f)
+          Shade(c, 0.22f, 0.26f, 0.16f, 1);
+        else if (n < 0.55f)
+          Shade(c, 0.4f, 0.42f, 0.28f, 1);
+        else
+          Shade(c, 0.55f, 0.5f, 0.36f, 1);
+      });
+    });
+    // The scope: a clear circle with a thin reticle, black outside.
+    add("scope", [] {
+      return Make(512, 512, [](float u, float v, float* c) {
+        float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy);
+        float edge = std::clamp((r - 0.47f) / 0.01f, 0.0f, 1.0f);
+        float line = 0.0022f;
+        bool reticle =
+            (std::abs(dx) < line && std::abs(dy) > 0.012f) || (std::abs(dy) < line && std::abs(dx) > 0.012f);
+        bool heavy = (std::abs(dx) < line * 3 && std::abs(dy) > 0.3f) ||
+                     (std::abs(dy) < line * 3 && std::abs(dx) > 0.3f);
+        float dark = std::max(edge, (reticle || heavy) ? 1.0f : 0.0f);
+        Shade(c, 0, 0, 0, 1);
+        c[3] = dark;
+      });
+    });
+    add("crosshair", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float dx = std::abs(u - 0.5f), dy = std::abs(v - 0.5f);
+        bool on = (dx < 0.03f && dy > 0.12f && dy < 0.45f) || (dy < 0.03f && dx > 0.12f && dx < 0.45f);
+        c[3] = on ? 1.0f : 0.0f;
+      });
+    });
+    add("vignette", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float dx = u - 0.5f, dy = v - 0.5f;
+        Shade(c, 0, 0, 0, 1);
+        c[3] = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.3f) * 2.2f, 0.0f, 0.85f);
+      });
+    });
+    add("circle", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy);
+        c[3] = std::clamp((0.5f - r) * 64, 0.0f, 1.0f);
+      });
+    });
+    add("gradient",
+        [] { return Make(4, 128, [](float, float v, float* c) { Shade(c, 1, 1, 1, 1 - 0.6f * v); }); });
+    return m;
+  }();
+  return t;
+}
+
+}  // namespace
+
+uint32_t TextureImage::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+void TextureLibrary::Register(const std::string& name, Generator generator) {
+  Entry& e = Table()[name];
+  e.generator = std::move(generator);
+  e.image.reset();
+  ++g_generation;
+}
+
+bool TextureLibrary::Has(std::string_view name) { return Table().count(name) > 0; }
+
+const TextureImage* TextureLibrary::Get(std::string_view name) {
+  auto it = Table().find(name);
+  if (it == Table().end()) return nullptr;
+  Entry& e = it->second;
+  if (!e.image) {
+    e.image = std::make_unique<TextureImage>(e.generator ? e.generator() : TextureImage{});
+    TextureImage& img = *e.image;
+    // A generator that made no pixels gets one white pixel rather than a broken upload.
+    if (img.width <= 0 || img.height <= 0 ||
+        img.rgba.size() != static_cast<size_t>(img.width) * img.height * 4)
+      img = TextureImage{1, 1, {255, 255, 255, 255}};
+  }
+  return e.image.get();
+}
+
+std::vector<std::string> TextureLibrary::Names() {
+  std::vector<std::string> out;
+  for (auto& [name, e] : Table()) out.push_back(name);
+  return out;
+}
+
+uint64_t TextureLibrary::generation() { return g_generation; }
+
+}  // namespace ls

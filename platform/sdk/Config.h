@@ -1,0 +1,43 @@
+// The player's settings file, $XDG_CONFIG_HOME/longshot/longshot.cfg: window, sound, mouse and key
+// bindings as "name = value" lines. A line that cannot be used is reported with its number and the
+// default stays.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ls {
+
+class Config {
+ public:
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  float musicVolume = 1;
+  float soundVolume = 1;
+  float mouseSensitivity = 1;
+  float scopedSensitivity = 0.5f;
+  bool invertY = false;
+  // Virtual button (or axis half, "Horizontal+" / "Horizontal-") to the keys that drive it.
+  std::map<std::string, std::vector<std::string>> bindings;
+
+  Config();  // every default, bindings included
+  static const std::map<std::string, std::vector<std::string>>& DefaultBindings();
+
+  // Reads the file's text over the defaults; each problem is one line "line N: ...".
+  static Config Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
+  std::string Serialize() const;
+
+  // $XDG_CONFIG_HOME/longshot/longshot.cfg, or ~/.config/longshot/longshot.cfg.
+  static std::filesystem::path DefaultPath();
+  // A missing file gives the defaults; problems are logged as warnings naming the file.
+  static Config Load(const std::filesystem::path& path);
+  // Writes through a temporary file so a crash never leaves half a file.
+  bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
+};
+
+}  // namespace ls

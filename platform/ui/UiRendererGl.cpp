@@ -1,0 +1,249 @@
+// Widgets to ImGui draw commands: images, labels with alignment and wrapping, carets, the notice.
+#include "platform/ui/UiRendererGl.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+
+#include "backends/imgui_impl_opengl3.h"
+#include "imgui.h"
+#include "platform/engine/Runtime.h"
+#include "platform/render/RendererGl.h"
+#include "platform/ui/Notice.h"
+#include "platform/ui/Widgets.h"
+
+namespace ls {
+namespace {
+
+// Canvas pixel sizes the atlas holds; other sizes scale the nearest larger one.
+constexpr float kSizes[] = {16, 24, 36, 56, 96};
+
+ImU32 ToU32(Color c, float alpha = 1) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, std::clamp(c.w * alpha, 0.0f, 1.0f)));
+}
+
+Color Mul(Color a, Color b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+
+// Splits a label into the lines it takes at `width` pixels (no limit when width <= 0).
+std::vector<std::string> Lines(ImFont* font, float px, const std::string& text, float width) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t nl = text.find('\n', start);
+    std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (width <= 0 || para.empty()) {
+      out.push_back(para);
+    } else {
+      const char* b = para.c_str();
+      const char* e = b + para.size();
+      while (b < e) {
+        const char* wrap = font->CalcWordWrapPositionA(px / font->FontSize, b, e, width);
+        if (wrap == b) wrap = b + 1;  // a word longer than the line still moves on
+        std::string line(b, wrap);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out.push_back(line);
+        b = wrap;
+        while (b < e && *b == ' ') ++b;
+      }
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+UiRendererGl::UiRendererGl() = default;
+
+UiRendererGl::~UiRendererGl() {
+  if (!ready_) return;
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext();
+}
+
+bool UiRendererGl::Init(const std::string& fontDir, std::string* error) {
+  fontDir_ = fontDir;
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (error) *error = "the interface renderer could not start";
+    ImGui::DestroyContext();
+    return false;
+  }
+  ready_ = true;
+  BuildFonts(1);
+  return true;
+}
+
+void UiRendererGl::BuildFonts(float scale) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  regular_.clear();
+  bold_.clear();
+  namespace fs = std::filesystem;
+  fs::path reg = fs::path(fontDir_) / "DejaVuSans.ttf", bld = fs::path(fontDir_) / "DejaVuSans-Bold.ttf";
+  std::error_code ec;
+  dejavu_ = fs::exists(reg, ec) && fs::exists(bld, ec);
+  for (float size : kSizes) {
+    float px = std::round(size * scale);
+    if (dejavu_) {
+      ImFontConfig cfg;
+      cfg.OversampleH = 1;  // keeps the atlas small; the sizes are close to what is drawn
+      cfg.OversampleV = 1;
+      ImFont* r = io.Fonts->AddFontFromFileTTF(reg.c_str(), px, &cfg);
+      ImFont* b = io.Fonts->AddFontFromFileTTF(bld.c_str(), px, &cfg);
+      if (!r || !b) {
+        dejavu_ = false;
+        break;
+      }
+      regular_.push_back({px, r});
+      bold_.push_back({px, b});
+    }
+  }
+  if (!dejavu_) {
+    io.Fonts->Clear();
+    regular_.clear();
+    bold_.clear();
+    Log::Warning("DejaVu fonts not found in " + fontDir_ + "; using the built-in font");
+    ImFont* f = io.Fonts->AddFontDefault();
+    regular_.push_back({f->FontSize, f});
+    bold_.push_back({f->FontSize, f});
+  }
+  io.Fonts->Build();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  ImGui_ImplOpenGL3_CreateFontsTexture();
+  fontScale_ = scale;
+}
+
+ImFont* UiRendererGl::Pick(bool bold, float pixels) const {
+  const auto& faces = bold ? bold_ : regular_;
+  for (const Face& f : faces)
+    if (f.pixels >= pixels * 0.95f) return f.font;
+  return faces.back().font;
+}
+
+void UiRendererGl::Render(int width, int height, double dt, RendererGl& textures) {
+  if (!ready_ || width <= 0 || height <= 0) return;
+  time_ += dt;
+  Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  float scale = Canvas::DefaultSize().x > 0 ? screen.x / Canvas::DefaultSize().x : 1;
+  // A window resized far from the atlas's scale gets fonts made for it, so text stays sharp.
+  if (std::abs(scale - fontScale_) / std::max(fontScale_, 0.01f) > 0.2f) BuildFonts(scale);
+
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(screen.x, screen.y);
+  io.DeltaTime = static_cast<float>(std::max(dt, 1e-4));
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  drawn_ = 0;
+  for (const UiNode& n : UiTree::Collect()) {
+    float s = n.canvas ? n.canvas->scaleFactor() : scale;
+    DrawNode(n, s, textures);
+  }
+  std::string notice = Notice::Current();
+  if (!notice.empty()) {
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    float a = Notice::Opacity();
+    ImFont* f = Pick(true, 24 * scale);
+    float px = 24 * scale;
+    ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, 0, notice.c_str());
+    ImVec2 c(screen.x * 0.5f, screen.y * 0.86f);
+    ImVec2 pad(22 * scale, 12 * scale);
+    dl->AddRectFilled(ImVec2(c.x - size.x / 2 - pad.x, c.y - size.y / 2 - pad.y),
+                      ImVec2(c.x + size.x / 2 + pad.x, c.y + size.y / 2 + pad.y),
+                      ToU32({0.05f, 0.06f, 0.08f, 0.85f}, a), 10 * scale);
+    dl->AddText(f, px, ImVec2(c.x - size.x / 2, c.y - size.y / 2), ToU32({1, 1, 1, 1}, a), notice.c_str());
+  }
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {
+  GameObject* go = n.object;
+  Image* img = go->GetComponent<Image>();
+  Text* txt = go->GetComponent<Text>();
+  if ((!img || !img->enabled()) && (!txt || !txt->enabled())) return;
+  if (n.alpha <= 0.001f) return;
+  ImDrawList* dl = ImGui::GetForegroundDrawList();
+  Rect clip = n.clip;
+  if (clip.w <= 0 || clip.h <= 0) return;
+  dl->PushClipRect(ImVec2(clip.x * s, clip.y * s), ImVec2((clip.x + clip.w) * s, (clip.y + clip.h) * s),
+                   false);
+  ImVec2 p0(n.rect.x * s, n.rect.y * s), p1((n.rect.x + n.rect.w) * s, (n.rect.y + n.rect.h) * s);
+  ++drawn_;
+
+  if (img && img->enabled()) {
+    Color c = img->color;
+    if (auto* b = go->GetComponent<Button>(); b && b->enabled()) {
+      c = Mul(c, n.interactable ? b->CurrentTint() : b->disabledColor);
+    }
+    ImU32 col = ToU32(c, n.alpha);
+    float fill = img->type == ImageType::Filled ? std::clamp(img->fillAmount, 0.0f, 1.0f) : 1.0f;
+    ImVec2 q1(p0.x + (p1.x - p0.x) * fill, p1.y);
+    float round = img->cornerRadius * s;
+    unsigned tex = img->sprite.empty() ? 0 : textures.TextureId(img->sprite);
+    if (fill > 0) {
+      if (tex) {
+        ImTextureID id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex));
+        if (round > 0)
+          dl->AddImageRounded(id, p0, q1, ImVec2(0, 0), ImVec2(fill, 1), col, round);
+        else
+          dl->AddImage(id, p0, q1, ImVec2(0, 0), ImVec2(fill, 1), col);
+      } else {
+        dl->AddRectFilled(p0, q1, col, round);
+      }
+    }
+    if (img->borderWidth > 0)
+      dl->AddRect(p0, p1, ToU32(img->borderColor, n.alpha), round, 0, img->borderWidth * s);
+  }
+
+  if (txt && txt->enabled() && !txt->text.empty()) {
+    float px = std::max(1.0f, txt->fontSize * s);
+    ImFont* f = Pick(txt->bold, px);
+    auto lines = Lines(f, px, txt->text, txt->wrap ? p1.x - p0.x : 0);
+    float lineH = px * 1.1f;
+    float total = lineH * lines.size();
+    int a = static_cast<int>(txt->alignment);
+    float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
+    float y = p0.y + (p1.y - p0.y - total) * fy;
+    ImU32 col = ToU32(txt->color, n.alpha);
+    ImU32 shadow = ToU32({0, 0, 0, 0.6f}, n.alpha);
+    float firstX = p0.x;
+    for (const std::string& line : lines) {
+      ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, 0, line.c_str());
+      float x = p0.x + (p1.x - p0.x - size.x) * fx;
+      if (&line == &lines.front()) firstX = x;
+      float ty = y + (lineH - px) * 0.5f;
+      if (txt->shadow) dl->AddText(f, px, ImVec2(x + 2 * s, ty + 2 * s), shadow, line.c_str());
+      dl->AddText(f, px, ImVec2(x, ty), col, line.c_str());
+      y += lineH;
+    }
+    (void)firstX;
+  }
+  // The caret of a focused field sits after the text before it, on the field's label.
+  if (txt && txt->enabled()) {
+    Transform* parent = go->transform()->parent();
+    InputField* field = parent ? parent->gameObject()->GetComponent<InputField>() : nullptr;
+    if (field && field->isFocused() && field->textComponent.get() == txt && std::fmod(time_, 1.0) < 0.6) {
+      float px = std::max(1.0f, txt->fontSize * s);
+      ImFont* f = Pick(txt->bold, px);
+      std::string before = field->TextBeforeCaret();
+      float wAll = f->CalcTextSizeA(px, FLT_MAX, 0, field->text().c_str()).x;
+      float wBefore = f->CalcTextSizeA(px, FLT_MAX, 0, before.c_str()).x;
+      int a = static_cast<int>(txt->alignment);
+      float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
+      float x = p0.x + (p1.x - p0.x - wAll) * fx + wBefore + 1;
+      float top = p0.y + (p1.y - p0.y - px * 1.1f) * fy;
+      dl->AddLine(ImVec2(x, top + px * 0.1f), ImVec2(x, top + px * 1.05f), ToU32(txt->color, n.alpha),
+                  std::max(1.0f, 2 * s));
+    }
+  }
+  dl->PopClipRect();
+}
+
+}  // namespace ls

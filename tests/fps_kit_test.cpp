@@ -1,0 +1,441 @@
+// The first-person kit's contract with the game: death hooks once, reloading for exactly the reload
+// time, fire rate independent of frame rate, the fire-decision hook, weapon slots, enemy alerts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/Runtime.h"
+#include "platform/fps/FpsEnemy.h"
+#include "platform/fps/FpsPlayer.h"
+#include "platform/fps/FpsWeapon.h"
+#include "platform/fps/HitEffects.h"
+#include "platform/fps/IronSights.h"
+#include "platform/fps/WeaponOrder.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/Prefs.h"
+
+using namespace ls;
+
+namespace {
+
+class KitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Input::Reset();
+    Log::Clear();
+    Prefs::SetStore(&store);
+    HitEffects::bloodActive = nullptr;
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->localPosition = {0, -0.5f, 0};
+    ground->AddComponent<BoxCollider>()->SetSize({200, 1, 400});
+  }
+  void TearDown() override {
+    Input::Reset();
+    Prefs::SetStore(nullptr);
+  }
+
+  FpsPlayer* MakePlayer(WeaponSettings s = {}) {
+    player = FpsPlayer::Build({0, 0.95f, 0});
+    weapon = FpsWeapon::Build(player, s);
+    player->GetComponent<WeaponOrder>()->AddSlot(nullptr, false);
+    player->GetComponent<WeaponOrder>()->AddSlot(weapon, true);
+    player->GetComponent<WeaponOrder>()->firstWeapon = 1;
+    return player;
+  }
+  void Frames(int n, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) {
+      engine.Frame(dt);
+      Input::BeginFrame();
+    }
+  }
+  void Seconds(double s, double fps = 60) { Frames(static_cast<int>(std::lround(s * fps)), 1.0 / fps); }
+
+  Engine engine;
+  MemoryStore store;
+  FpsPlayer* player = nullptr;
+  FpsWeapon* weapon = nullptr;
+};
+
+TEST_F(KitTest, TwoHitsInOneFrameCallTheDeathHookOnceAndLaterHitsNothing) {
+  WeaponSettings s;
+  s.damage = 40;
+  s.fireRate = 20;  // two shots fall due in one frame at 10 frames per second
+  s.clipSize = 30;
+  MakePlayer(s);
+  FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 15}, 180);
+  enemy->difficulty.damage = 0;
+  std::vector<std::string> order;
+  enemy->died.Subscribe(nullptr, [&] { order.push_back("died"); });
+  enemy->onDeath = [&] { order.push_back("hook"); };
+  Frames(2);
+  enemy->hitPoints = 50;
+  player->LookAt(enemy->bodyCenter());
+  Frames(1);
+  RaycastHit aim;
+  ASSERT_TRUE(weapon->aimHit(aim));
+  EXPECT_EQ(aim.gameObject->name, "Hips") << aim.point.x << " " << aim.point.y << " " << aim.point.z;
+
+  // The first frame of the pull fires once and leaves it at 10; the next, long frame fires twice.
+  Input::SetButton("Fire", true);
+  Frames(1);
+  ASSERT_EQ(weapon->shotsFired(), 1);
+  ASSERT_FLOAT_EQ(enemy->hitPoints, 10);
+  Frames(1, 0.1);
+  Input::SetButton("Fire", false);
+  EXPECT_EQ(weapon->shotsFired(), 3) << "both shots of the frame went off";
+  EXPECT_TRUE(enemy->isDead());
+  EXPECT_EQ(order, (std::vector<std::string>{"died", "hook"}));
+
+  // A dead enemy answers later hits with nothing.
+  EXPECT_FALSE(enemy->ApplyDamage(100, HitZoneKind::Head, {}, {}));
+  Input::SetButton("Fire", true);
+  Frames(10);
+  EXPECT_EQ(order.size(), 2u);
+
+  // It leaves layer 13, falls and stays down.
+  for (Collider* c : enemy->gameObject()->GetComponentsInChildren<Collider>())
+    EXPECT_NE(c->gameObject()->layer, Physics::kEnemyLayer) << c->gameObject()->name;
+  Frames(120);
+  EXPECT_LT(enemy->headCenter().y, 0.8f);
+  EXPECT_EQ(enemy->state(), EnemyState::Dead);
+}
+
+TEST_F(KitTest, HeadZoneMultipliesTheDamage) {
+  struct Case {
+    const char* zone;
+    float expectedLoss;
+  } cases[] = {{"body", 40}, {"head", 100}};
+  for (const Case& c : cases) {
+    WeaponSettings s;
+    s.damage = 40;
+    s.headMultiplier = 2.5f;
+    s.singleShot = true;
+    MakePlayer(s);
+    FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 12}, 180);
+    enemy->maxHitPoints = 300;
+    enemy->difficulty.damage = 0;
+    Frames(2);
+    enemy->hitPoints = 300;
+    player->LookAt(std::string(c.zone) == "head" ? enemy->headCenter() : enemy->bodyCenter());
+    Frames(1);
+    Input::SetButton("Fire", true);
+    Frames(1);
+    Input::SetButton("Fire", false);
+    EXPECT_FLOAT_EQ(300 - enemy->hitPoints, c.expectedLoss) << c.zone;
+    Destroy(player->gameObject());
+    Destroy(enemy->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(KitTest, PlayerDeathPlaysItsEffectThenCallsTheHookOnce) {
+  MakePlayer();
+  int calls = 0;
+  player->onDeath = [&] { ++calls; };
+  Frames(2);
+  float eye = player->view()->localPosition.y;
+  EXPECT_FALSE(player->ApplyDamage(-5));
+  EXPECT_FALSE(player->ApplyDamage(std::nanf("")));
+  EXPECT_FLOAT_EQ(player->hitPoints, 100);
+  EXPECT_TRUE(player->ApplyDamage(60));
+  EXPECT_TRUE(player->ApplyDamage(60));
+  EXPECT_FALSE(player->ApplyDamage(60)) << "nothing counts after death";
+  EXPECT_TRUE(player->isDead());
+  Seconds(player->deathEffectTime * 0.5);
+  EXPECT_EQ(calls, 0) << "the effect plays first";
+  Seconds(player->deathEffectTime);
+  EXPECT_EQ(calls, 1);
+  EXPECT_GT(player->screenRed(), 0.5f);
+  EXPECT_LT(player->view()->localPosition.y, eye - 1.0f) << "the view has dropped";
+  Seconds(3);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(KitTest, ReloadingLastsExactlyTheReloadTimeAndRefillsFromTheReserve) {
+  WeaponSettings s;
+  s.clipSize = 3;
+  s.reserve = 4;
+  s.reloadTime = 2;
+  s.fireRate = 10;
+  MakePlayer(s);
+  Frames(2);
+  player->SetLook(0, -80);  // at the sky
+  Input::SetButton("Fire", true);
+  while (!weapon->reloading()) Frames(1);
+  EXPECT_EQ(weapon->clip, 0);
+  EXPECT_EQ(weapon->shotsFired(), 3);
+  EXPECT_TRUE(player->GetComponent<IronSights>()->reloading) << "the aiming component shows it too";
+  const double end = weapon->reloadStartedAt() + s.reloadTime;
+  while (Time::timeAsDouble() + 1.0 / 60 < end - 1e-6) {
+    Frames(1);
+    ASSERT_TRUE(weapon->reloading()) << "at " << Time::timeAsDouble();
+    ASSERT_EQ(weapon->shotsFired(), 3);
+  }
+  Input::SetButton("Fire", false);
+  Frames(1);
+  EXPECT_FALSE(weapon->reloading()) << "at " << Time::timeAsDouble() << ", due " << end;
+  EXPECT_EQ(weapon->clip, 3);
+  EXPECT_EQ(weapon->reserve, 1);
+
+  // The last round of the reserve, then nothing with both empty.
+  Input::SetButton("Fire", true);
+  Seconds(5);
+  EXPECT_EQ(weapon->shotsFired(), 7);
+  EXPECT_EQ(weapon->clip, 0);
+  EXPECT_EQ(weapon->reserve, 0);
+  EXPECT_FALSE(weapon->reloading());
+  Seconds(2);
+  EXPECT_EQ(weapon->shotsFired(), 7);
+
+  // "Reload" with a full clip or an empty reserve starts nothing.
+  EXPECT_FALSE(weapon->Reload());
+}
+
+TEST_F(KitTest, SameShotsInTenSecondsAtAnyFrameRate) {
+  WeaponSettings s;
+  s.fireRate = 5;
+  s.clipSize = 10;
+  s.reserve = 1000;
+  s.reloadTime = 1.5f;
+  // Shots at 0, 0.2 .. 1.8; reload 1.8-3.3; 3.3 .. 5.1; reload to 6.6; 6.6 .. 8.4; reload to 9.9; 9.9.
+  const int expected = 31;
+  for (int fps : {30, 60, 144}) {
+    MakePlayer(s);
+    Frames(3, 1.0 / fps);
+    player->SetLook(0, -80);
+    Input::SetButton("Fire", true);
+    Frames(10 * fps, 1.0 / fps);
+    Input::SetButton("Fire", false);
+    EXPECT_EQ(weapon->shotsFired(), expected) << fps << " fps";
+    Destroy(player->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(KitTest, FireDecisionHookFiresByItselfOrLeavesTheButtonUnread) {
+  // The game's rule in small: fire by itself at layer 13, ignore the button on other hits.
+  auto onEnemy = [](const RaycastHit* h) { return h && h->gameObject->layer == Physics::kEnemyLayer; };
+  auto offEnemy = [](const RaycastHit* h) { return !h || h->gameObject->layer == Physics::kEnemyLayer; };
+  struct Case {
+    const char* aim;
+    bool hooks;
+    bool button;
+    int shots;
+  } cases[] = {
+      {"enemy", true, false, 1},  {"wall", true, true, 0},  {"sky", true, true, 1},
+      {"enemy", false, false, 0}, {"wall", false, true, 1}, {"enemy", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    WeaponSettings s;
+    s.fireRate = 1;
+    s.damage = 1;
+    MakePlayer(s);
+    FpsEnemy* enemy = FpsEnemy::Build("Enemy", {-6, 0, 20}, 180);
+    enemy->difficulty.damage = 0;
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->localPosition = {6, 1, 20};
+    wall->AddComponent<BoxCollider>()->SetSize({2, 2, 0.5f});
+    if (c.hooks) {
+      weapon->fireDecision = onEnemy;
+      weapon->fireButtonAllowed = offEnemy;
+    }
+    Frames(2);
+    std::string aim = c.aim;
+    if (aim == "enemy") player->LookAt(enemy->bodyCenter());
+    if (aim == "wall") player->LookAt({6, 1, 20});
+    if (aim == "sky") player->SetLook(0, -60);
+    Input::SetButton("Fire", c.button);
+    Frames(30);
+    Input::SetButton("Fire", false);
+    EXPECT_EQ(weapon->shotsFired(), c.shots)
+        << c.aim << (c.hooks ? " with hooks" : "") << (c.button ? " pressed" : "");
+    Destroy(player->gameObject());
+    Destroy(enemy->gameObject());
+    Destroy(wall);
+    Frames(1);
+  }
+}
+
+TEST_F(KitTest, WeaponSlotsChooseTheFirstAndSwitchOnlyToOwnedOnes) {
+  player = FpsPlayer::Build({0, 0.95f, 0});
+  auto* order = player->GetComponent<WeaponOrder>();
+  std::vector<FpsWeapon*> w;
+  for (int i = 0; i < 4; ++i) {
+    WeaponSettings s;
+    s.name = "W" + std::to_string(i);
+    w.push_back(FpsWeapon::Build(player, s));
+    order->AddSlot(w.back(), i != 2);
+  }
+  order->firstWeapon = 3;
+  Frames(1);
+  EXPECT_EQ(order->current(), 3) << "the first slot is the one chosen";
+  EXPECT_TRUE(w[3]->gameObject()->activeSelf());
+  EXPECT_FALSE(w[0]->gameObject()->activeSelf());
+
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    int expected;
+  } cases[] = {
+      {"key 2 is not owned", [] { Input::SetButton("Weapon2", true); }, 3},
+      {"key 1", [] { Input::SetButton("Weapon1", true); }, 1},
+      {"wheel skips the slot not owned", [] { Input::AddMouseScroll(1); }, 3},
+      {"wheel wraps", [] { Input::AddMouseScroll(1); }, 0},
+      {"out of range", [&] { order->Select(9); }, 0},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    Frames(1);
+    Input::Reset();
+    EXPECT_EQ(order->current(), c.expected) << c.how;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w[i]->gameObject()->activeSelf(), i == c.expected) << c.how;
+  }
+  EXPECT_FALSE(order->Select(2));
+  order->SetOwned(2, true);
+  EXPECT_TRUE(order->Select(2));
+
+  // Not owned at the start: the first owned slot instead.
+  FpsPlayer* other = FpsPlayer::Build({5, 0.95f, 0});
+  auto* order2 = other->GetComponent<WeaponOrder>();
+  order2->AddSlot(FpsWeapon::Build(other, {}), false);
+  order2->AddSlot(FpsWeapon::Build(other, {}), true);
+  order2->firstWeapon = 0;
+  Frames(1);
+  EXPECT_EQ(order2->current(), 1);
+}
+
+TEST_F(KitTest, EveryAlertGoesThroughOnePlace) {
+  MakePlayer();
+  player->transform()->localPosition = {0, 0.95f, -80};
+  struct Case {
+    const char* what;
+    std::function<void(FpsEnemy*, FpsEnemy*)> act;
+    AlertReason reason;
+  } cases[] = {
+      {"a hit", [](FpsEnemy* e, FpsEnemy*) { e->ApplyDamage(10, HitZoneKind::Body, {}, {}); },
+       AlertReason::Hit},
+      {"a shot landing near",
+       [](FpsEnemy* e, FpsEnemy*) { FpsEnemy::ShotLanded(e->bodyCenter() + Vec3(2, 0, 0)); },
+       AlertReason::ShotNearby},
+      {"a neighbour's death", [](FpsEnemy*, FpsEnemy* n) { n->ApplyDamage(1000, HitZoneKind::Head, {}, {}); },
+       AlertReason::NeighbourDied},
+  };
+  for (const Case& c : cases) {
+    // Facing away from the player, so they do not see it.
+    FpsEnemy* e = FpsEnemy::Build("E", {0, 0, 0}, 0);
+    FpsEnemy* n = FpsEnemy::Build("N", {10, 0, 0}, 0);
+    Frames(2);
+    ASSERT_EQ(e->state(), EnemyState::Idle) << c.what;
+    c.act(e, n);
+    EXPECT_EQ(e->state(), EnemyState::Alerted) << c.what;
+    EXPECT_EQ(e->lastAlertReason(), c.reason) << c.what;
+    Destroy(e->gameObject());
+    Destroy(n->gameObject());
+    Frames(1);
+  }
+  // A shot far away alerts nobody.
+  FpsEnemy* far = FpsEnemy::Build("Far", {0, 0, 0}, 0);
+  Frames(2);
+  FpsEnemy::ShotLanded({0, 1, 40});
+  EXPECT_EQ(far->state(), EnemyState::Idle);
+  // Seeing the player within range: turn it round.
+  far->transform()->localRotation = math::Euler(0, 180, 0);
+  far->difficulty.viewRange = 100;
+  Frames(20);
+  EXPECT_NE(far->state(), EnemyState::Idle);
+  EXPECT_EQ(far->lastAlertReason(), AlertReason::SawPlayer);
+}
+
+TEST_F(KitTest, AlertedEnemyTakesCoverAndFiresBackWithAccuracyFallingWithDistanceAndCrouch) {
+  MakePlayer();
+  FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 20}, 180);
+  enemy->coverPoints = {{4, 0, 22}, {30, 0, 60}};
+  enemy->difficulty.accuracy = 1;
+  enemy->difficulty.damage = 10;
+  enemy->difficulty.fireInterval = 0.5f;
+  Frames(2);
+  enemy->Alert(AlertReason::Hit, player->transform()->position());
+  Seconds(4);
+  Vec3 at = enemy->transform()->position();
+  EXPECT_NEAR(at.x, 4, 0.2f) << "went to the nearest cover point";
+  EXPECT_NEAR(at.z, 22, 0.2f);
+  EXPECT_EQ(enemy->state(), EnemyState::Attack);
+  EXPECT_LT(player->hitPoints, 100) << "it fired back";
+
+  struct Case {
+    float distance;
+    bool crouch;
+  } cases[] = {{10, false}, {50, false}, {200, false}, {10, true}};
+  float last = 2;
+  for (const Case& c : cases) {
+    float p = enemy->HitChance(c.distance, c.crouch);
+    EXPECT_GE(p, 0.0f);
+    EXPECT_LE(p, 1.0f);
+    if (!c.crouch) {
+      EXPECT_LT(p, last) << c.distance;
+      last = p;
+    }
+  }
+  EXPECT_FLOAT_EQ(enemy->HitChance(10, true), enemy->HitChance(10, false) * enemy->difficulty.crouchFactor);
+}
+
+TEST_F(KitTest, HitsShowBloodOnlyWhileTheBloodSettingIsOn) {
+  struct Case {
+    int stored;
+    bool blood;
+  } cases[] = {{1, true}, {0, false}};
+  for (const Case& c : cases) {
+    Prefs::SetInt("bloodactive", c.stored);
+    WeaponSettings s;
+    s.singleShot = true;
+    s.damage = 1;
+    MakePlayer(s);
+    FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 10}, 180);
+    enemy->difficulty.damage = 0;
+    Frames(2);
+    player->LookAt(enemy->bodyCenter());
+    Frames(1);
+    Input::SetButton("Fire", true);
+    Frames(1);
+    Input::SetButton("Fire", false);
+    EXPECT_EQ(GameObject::Find("Blood") != nullptr, c.blood) << c.stored;
+    EXPECT_EQ(GameObject::Find("Dust") != nullptr, !c.blood) << c.stored;
+    Destroy(player->gameObject());
+    Destroy(enemy->gameObject());
+    Frames(60);
+  }
+}
+
+TEST_F(KitTest, PlayerWalksFallsAndIsPlacedByItsTransform) {
+  MakePlayer();
+  Frames(30);
+  EXPECT_TRUE(player->grounded());
+  EXPECT_NEAR(player->transform()->position().y, 0.9f, 0.1f);
+  Input::SetAxis("Vertical", 1);
+  Seconds(1);
+  Input::SetAxis("Vertical", 0);
+  Frames(5);
+  EXPECT_NEAR(player->transform()->position().z, player->walkSpeed, 0.5f);
+  // Placed by its transform in mid-air: it falls to the ground there.
+  player->transform()->SetPosition({20, 5, 20});
+  Seconds(2);
+  Vec3 p = player->transform()->position();
+  EXPECT_NEAR(p.x, 20, 0.05f);
+  EXPECT_NEAR(p.z, 20, 0.05f);
+  EXPECT_NEAR(p.y, 0.9f, 0.1f);
+  // A step lower than the step offset is climbed.
+  GameObject* step = GameObject::Create("Step");
+  step->transform()->localPosition = {20, 0.19f, 26};
+  step->AddComponent<BoxCollider>()->SetSize({4, 0.38f, 10});
+  Input::SetAxis("Vertical", 1);
+  Seconds(1.5);
+  Input::SetAxis("Vertical", 0);
+  EXPECT_GT(player->transform()->position().z, 21.5f);
+  EXPECT_NEAR(player->transform()->position().y, 1.28f, 0.12f);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "scenes/BootScenes.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/MissionScreenScene.h"
 #include "state/MainParent.h"
 
 namespace ls {
@@ -13,6 +14,7 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  MissionScreenScene::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

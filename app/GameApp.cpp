@@ -52,6 +52,9 @@ GameApp::~GameApp() {
   if (g_app == this) g_app = nullptr;
 }
 
-void GameApp::Frame(double realDelta) { engine_->Frame(realDelta); }
+void GameApp::Frame(double realDelta) {
+  engine_->Frame(realDelta);
+  if (afterFrame_) afterFrame_(realDelta);
+}
 
 }  // namespace ls

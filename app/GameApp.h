@@ -2,6 +2,7 @@
 // content, engine, first scene.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class GameApp {
   const CommandLine& options() const { return options_; }
   // One frame of the given real length.
   void Frame(double realDelta);
+  // Runs after every frame (the window draws and presents there, also for frames a script runs).
+  void SetAfterFrame(std::function<void(double realDelta)> hook) { afterFrame_ = std::move(hook); }
   bool quitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
   // The frame in which the first scene's objects first ran Start (the boot benchmark's end).
@@ -36,6 +39,7 @@ class GameApp {
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Engine> engine_;
   bool quit_ = false;
+  std::function<void(double)> afterFrame_;
 };
 
 }  // namespace ls

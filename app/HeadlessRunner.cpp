@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/FrontendCommands.h"
 #include "app/GameApp.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
@@ -20,6 +21,7 @@ void RegisterAllScriptCommands() {
   if (done) return;
   done = true;
   ScriptCommands::RegisterCore();
+  RegisterFrontendCommands();
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

@@ -6,12 +6,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
 #include "platform/audio/AudioSdl.h"
+#include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSdl.h"
@@ -119,104 +123,144 @@ int RunWindowed(const CommandLine& options) {
     AppServicesSdl services;
     AppServices::SetBackend(&services);
 
-    GameApp app(options);
+    // A script drives the window the way it drives the headless game: fixed frames and its own clock.
+    bool scripted = !options.script.empty();
+    std::string scriptText;
+    if (scripted) {
+      std::ifstream in(options.script, std::ios::binary);
+      if (!in) {
+        std::fprintf(stderr, "longshot: cannot read script '%s'\n", options.script.c_str());
+        return 2;
+      }
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      scriptText = ss.str();
+    }
+    ManualWallClock scriptClock(
+        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
+    GameApp app(options, nullptr, scripted ? &scriptClock : nullptr);
     AppServices::SetQuitHandler([&app] { app.RequestQuit(); });
     InputSdl input(w.window, config);
     AudioSdl audio;
     audio.SetMasterVolumes(config.musicVolume, config.soundVolume);
     if (std::getenv("LONGSHOT_NO_SOUND") == nullptr) audio.Open();
 
-    std::string pendingShot;
-    bool quitAfterShot = false;
-    Screenshots::SetTaker([&](const std::string& path, std::string& err) {
-      pendingShot = path;
-      err.clear();
-      return true;
-    });
-
-    using Clock = std::chrono::steady_clock;
-    auto start = Clock::now(), last = start;
-    bool minimised = false, focused = true;
     int exitCode = 0;
-    while (!app.quitRequested()) {
-      Input::BeginFrame();
-      input.BeginFrame();
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) app.RequestQuit();
-        if (e.type == SDL_WINDOWEVENT) {
-          switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-              if (focused) {
-                focused = false;
-                input.ReleaseAll();
-                app.engine().SetApplicationPaused(true);
-              }
-              break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-              if (!focused && !minimised) {
-                focused = true;
-                app.engine().SetApplicationPaused(false);
-              }
-              break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-              minimised = true;
-              focused = false;
-              input.ReleaseAll();
-              app.engine().SetApplicationPaused(true);
-              break;
-            case SDL_WINDOWEVENT_RESTORED:
-              if (minimised) {
-                minimised = false;
-                focused = true;
-                app.engine().SetApplicationPaused(false);
-              }
-              break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: drawableSize(); break;
-          }
-          continue;
-        }
-        input.Handle(e);
-      }
-      input.EndFrame();
-      audio.SetPaused(!focused);
-
-      auto now = Clock::now();
-      double dt = std::chrono::duration<double>(now - last).count();
-      last = now;
-      app.Frame(dt);
-      audio.Update();
-
-      if (minimised) {
-        // Nothing to draw into; spare the CPU.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        continue;
-      }
+    bool minimised = false, focused = true;
+    auto draw = [&](double dt) {
       auto [dw, dh] = drawableSize();
       renderer.Render(dw, dh);
       ui.Render(dw, dh, dt, renderer);
-
-      double since = std::chrono::duration<double>(now - start).count();
-      if (options.screenshotAfter && pendingShot.empty() && !quitAfterShot &&
-          since >= *options.screenshotAfter) {
-        pendingShot = options.screenshotFile;
-        quitAfterShot = true;
+      return std::pair{dw, dh};
+    };
+    auto writeShot = [&](const std::string& path, int dw, int dh, std::string& err) {
+      std::vector<uint8_t> pixels;
+      if (!renderer.ReadPixels(dw, dh, pixels)) {
+        err = "the frame could not be read back";
+        return false;
       }
-      if (!pendingShot.empty()) {
-        std::vector<uint8_t> pixels;
+      if (!PngWriterGl::Write(path, dw, dh, pixels, err)) return false;
+      Log::Info("Screenshot written to " + path);
+      return true;
+    };
+    // The automation's screenshot draws the current state now and writes it before returning.
+    Screenshots::SetTaker([&](const std::string& path, std::string& err) {
+      auto [dw, dh] = draw(0);
+      return writeShot(path, dw, dh, err);
+    });
+
+    auto handleWindowEvent = [&](const SDL_Event& e) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (focused) {
+            focused = false;
+            input.ReleaseAll();
+            app.engine().SetApplicationPaused(true);
+          }
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!focused && !minimised) {
+            focused = true;
+            app.engine().SetApplicationPaused(false);
+          }
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised = true;
+          focused = false;
+          input.ReleaseAll();
+          app.engine().SetApplicationPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          if (minimised) {
+            minimised = false;
+            focused = true;
+            app.engine().SetApplicationPaused(false);
+          }
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: drawableSize(); break;
+      }
+    };
+
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    bool shotTaken = false;
+    // After every frame, the game's own or a script's: sound, drawing, the timed screenshot, present.
+    app.SetAfterFrame([&](double dt) {
+      audio.Update();
+      if (scripted) {
+        // The script owns the input; the window only answers being closed or resized.
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+          if (e.type == SDL_QUIT) app.RequestQuit();
+          if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) drawableSize();
+        }
+      }
+      if (minimised) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // nothing to draw into
+        return;
+      }
+      auto [dw, dh] = draw(dt);
+      double since = std::chrono::duration<double>(Clock::now() - start).count();
+      if (options.screenshotAfter && !shotTaken && since >= *options.screenshotAfter) {
+        shotTaken = true;
         std::string err;
-        if (renderer.ReadPixels(dw, dh, pixels) && PngWriterGl::Write(pendingShot, dw, dh, pixels, err)) {
-          Log::Info("Screenshot written to " + pendingShot);
-        } else {
-          Log::Error("Screenshot failed: " +
-                     (err.empty() ? std::string("the frame could not be read") : err));
+        if (!writeShot(options.screenshotFile, dw, dh, err)) {
+          Log::Error("Screenshot failed: " + err);
           exitCode = 1;
         }
-        pendingShot.clear();
-        if (quitAfterShot) app.RequestQuit();
+        app.RequestQuit();
       }
       SDL_GL_SwapWindow(w.window);
+    });
+
+    if (scripted) {
+      RegisterAllScriptCommands();
+      Input::Reset();
+      Input::BeginFrame();
+      app.Frame(1.0 / 60.0);
+      exitCode = ScriptRunner::Run(app, scriptClock, scriptText, options.run, options.script);
+    } else {
+      auto last = Clock::now();
+      while (!app.quitRequested()) {
+        Input::BeginFrame();
+        input.BeginFrame();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+          if (e.type == SDL_QUIT) app.RequestQuit();
+          if (e.type == SDL_WINDOWEVENT)
+            handleWindowEvent(e);
+          else
+            input.Handle(e);
+        }
+        input.EndFrame();
+        audio.SetPaused(!focused);
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        app.Frame(dt);
+      }
     }
+    app.SetAfterFrame(nullptr);
     Screenshots::SetTaker(nullptr);
     AppServices::SetBackend(nullptr);
     AppServices::SetQuitHandler(nullptr);

@@ -26,6 +26,9 @@ void BM_HeadlessStartToSplashFirstFrame(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
-BENCHMARK(BM_HeadlessStartToSplashFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessStartToSplashFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "scenes/BootScenes.h"
 #include "scenes/MissionPlaceholderScenes.h"
 #include "scenes/MissionScreenScene.h"
+#include "scenes/WeaponScreenScene.h"
 #include "state/MainParent.h"
 
 namespace ls {
@@ -15,6 +16,7 @@ void GameContent::Register() {
   MainParent::RegisterTemplate();
   BootScenes::Register();
   MissionScreenScene::Register();
+  WeaponScreenScene::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

@@ -177,7 +177,8 @@ TEST(EnumsTest, ParseEnumIgnoresCaseAndRejectsUnknownNames) {
 }
 
 TEST_F(StateTest, LoadingRemovesTheTopBarSetsTheScreenAndLoadsInTheBackground) {
-  if (!Engine::HasScene("ShantyTown")) Engine::RegisterScene("ShantyTown", [] { GameObject::Create("Street"); });
+  if (!Engine::HasScene("ShantyTown"))
+    Engine::RegisterScene("ShantyTown", [] { GameObject::Create("Street"); });
   Enter("Splash");
   Frames(1);
   GameObject* topBar = GameObject::Create("TopBar");
@@ -187,7 +188,8 @@ TEST_F(StateTest, LoadingRemovesTheTopBarSetsTheScreenAndLoadsInTheBackground) {
   Time::SetTimeScale(0);
   Enter("Loading");
   EXPECT_FALSE(bar) << "the top bar is destroyed when the loading scene is created";
-  EXPECT_EQ(GameObject::FindWithTag("MainScripts")->GetComponent<ScreenManager>()->ActiveScreen, Screen::Weapon);
+  EXPECT_EQ(GameObject::FindWithTag("MainScripts")->GetComponent<ScreenManager>()->ActiveScreen,
+            Screen::Weapon);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
   auto* loading = FindObjectOfType<Loading>();
   ASSERT_NE(loading, nullptr);

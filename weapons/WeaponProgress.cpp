@@ -37,6 +37,22 @@ std::optional<WeaponProgress::Entries> WeaponProgress::Read(std::string_view tex
   return entries;
 }
 
+void WeaponProgress::Merge(std::vector<Weapon>& weapons, const Entries& entries) {
+  for (Weapon& w : weapons) {
+    auto it = entries.find(w.Name);
+    if (it == entries.end()) continue;
+    const UpgradeLevelParseHelper& s = it->second;
+    w.UpgradeLevels.emplace();
+    w.SetLevel(Upgrade::Ammo, s.Ammo);
+    w.SetLevel(Upgrade::Body, s.Body);
+    w.SetLevel(Upgrade::Clip, s.Clip);
+    w.SetLevel(Upgrade::Grip, s.Grip);
+    w.SetLevel(Upgrade::Muzzle, s.Muzzle);
+    w.SetLevel(Upgrade::Scope, s.Scope);
+    w.Purchased = s.Purchased;
+  }
+}
+
 std::string WeaponProgress::Write(std::vector<Weapon>& weapons) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (Weapon& w : weapons) {

@@ -72,22 +72,8 @@ void WeaponsManager::ParseAllWeapons() {
   std::vector<Weapon> weapons = WeaponCatalogue::Read(*text, problems);
   for (const std::string& p : problems) Log::Error("weapons.json: " + p);
 
-  AllWeapons.clear();
-  AllWeapons.reserve(weapons.size());
-  for (Weapon& w : weapons) {
-    if (auto it = saved->find(w.Name); it != saved->end()) {
-      const UpgradeLevelParseHelper& s = it->second;
-      w.UpgradeLevels.emplace();
-      w.SetLevel(Upgrade::Ammo, s.Ammo);
-      w.SetLevel(Upgrade::Body, s.Body);
-      w.SetLevel(Upgrade::Clip, s.Clip);
-      w.SetLevel(Upgrade::Grip, s.Grip);
-      w.SetLevel(Upgrade::Muzzle, s.Muzzle);
-      w.SetLevel(Upgrade::Scope, s.Scope);
-      w.Purchased = s.Purchased;
-    }
-    AllWeapons.push_back(std::move(w));
-  }
+  WeaponProgress::Merge(weapons, *saved);
+  AllWeapons = std::move(weapons);
   SelectedWeapon = nullptr;
   Prefs::SetString(UserUpgradesKey, CreateWeaponDataJson());
 }

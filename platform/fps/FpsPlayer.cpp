@@ -213,7 +213,8 @@ void FpsPlayer::Move() {
 
   // Carried by what it stands on: follow the ground object's movement since the last frame.
   GameObject* groundObject = groundCollider ? groundCollider->gameObject() : nullptr;
-  if (groundObject && groundObject == ground_.get() && !transform()->IsChildOf(groundObject->transform())) {
+  // A rider parented to a moving object is carried by its parent already.
+  if (groundObject && groundObject == ground_.get() && !transform()->parent()) {
     Vec3 delta = groundObject->transform()->position() - groundLast_;
     if (glm::length(delta) > 1e-6f && glm::length(delta) < 2)
       rb->MovePosition(transform()->position() + delta);
@@ -232,6 +233,8 @@ void FpsPlayer::Move() {
     v = Vec3(wish.x, v.y, wish.z);
   }
   rb->SetVelocity(v);
+  // The view owns the body's turn: it stays upright even when its rotation is not frozen.
+  rb->SetAngularVelocity(Vec3(0));
   if (grounded_ && glm::length(wish) > 0.01f) TryStep(glm::normalize(Vec3(wish.x, 0, wish.z)));
 }
 

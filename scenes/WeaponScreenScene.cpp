@@ -1,0 +1,233 @@
+// Builds the arsenal: the camera and the stage for the display model, the statistics board, the bottom
+// menu, the upgrade menu, the weapon list and the characters panel.
+#include "scenes/WeaponScreenScene.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/Runtime.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/UiFactory.h"
+#include "scenes/WeaponScreenWeapons.h"
+#include "weapons/UpgradeMenuControler.h"
+#include "weapons/WeaponListController.h"
+#include "weapons/WeaponStatHudController.h"
+#include "weapons/WeaponsScreenController.h"
+
+namespace ls {
+namespace {
+
+const Color kBackground{0.08f, 0.1f, 0.13f, 1};
+const Color kPanel{0.1f, 0.12f, 0.16f, 0.86f};
+const Color kAccent{0.95f, 0.62f, 0.18f, 1};
+const Color kPreview{0.45f, 0.9f, 0.4f, 1};
+const Color kTrack{0.22f, 0.25f, 0.3f, 1};
+const Color kMuted{0.7f, 0.74f, 0.8f, 1};
+
+template <class F>
+Button* Action(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor, Vec2 pos,
+               Vec2 size, F handler, Color color = {0.16f, 0.2f, 0.26f, 0.95f}) {
+  Button* b = UiFactory::MakeButton(name, parent, label, anchor, pos, size, color);
+  b->onClick.Subscribe(b, std::move(handler));
+  return b;
+}
+
+Text* LabelOf(Button* b) { return b->transform()->Find("Text")->gameObject()->GetComponent<Text>(); }
+
+// One bar of the board: "Title", the slider with "Fill Area/Upgrade" under "Fill Area/Fill", "Value" and
+// "UpgradeValue". The bar is exactly the board's scale wide, so a segment's width reads in its pixels.
+Slider* StatRow(Transform* board, const std::string& name, const std::string& title, float y,
+                float maxValue) {
+  GameObject* row = UiFactory::Node(name, board, {0, 0}, {180, y}, {340, 40});
+  Text* t = UiFactory::Label("Title", row->transform(), title, {0, 0.5f}, {55, 0}, {110, 30}, 17, kMuted);
+  t->alignment = TextAnchor::MiddleLeft;
+  const float w = WeaponStatHudController::BarScale;
+  GameObject* sliderGo = UiFactory::Node("Slider", row->transform(), {0, 0.5f}, {110 + w / 2, 0}, {w, 10});
+  UiFactory::Fill("Background", sliderGo->transform(), kTrack);
+  GameObject* area = GameObject::Create("Fill Area", sliderGo->transform());
+  area->layer = 5;
+  area->AddComponent<RectTransform>()->SetStretch();
+  GameObject* seg = UiFactory::Node("Upgrade", area->transform(), {0, 0.5f}, {0, 0}, {0, 6});
+  seg->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+  seg->AddComponent<Image>()->color = kPreview;
+  GameObject* fill = UiFactory::Fill("Fill", area->transform(), kAccent);
+  fill->GetComponent<Image>()->raycastTarget = false;
+  auto* slider = sliderGo->AddComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->GetComponent<RectTransform>();
+  slider->SetRange(0, maxValue);
+  Text* value = UiFactory::Label("Value", row->transform(), "", {1, 0.5f}, {-14, -8}, {80, 24}, 18);
+  value->alignment = TextAnchor::MiddleRight;
+  value->bold = true;
+  Text* preview =
+      UiFactory::Label("UpgradeValue", row->transform(), "", {1, 0.5f}, {-14, 12}, {80, 20}, 15, kPreview);
+  preview->alignment = TextAnchor::MiddleRight;
+  return slider;
+}
+
+void BuildStage(WeaponsScreenController* screen) {
+  RenderSettings::Reset();
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->localPosition = screen->TargetPos;
+  auto* c = cam->AddComponent<ls::Camera>();
+  c->fieldOfView = 40;
+  c->nearClipPlane = 5;
+  c->farClipPlane = 5000;
+  c->clearFlags = CameraClear::SolidColor;
+  c->backgroundColor = kBackground;
+  screen->Camera = cam;
+
+  GameObject* light = GameObject::Create("Directional Light");
+  light->transform()->SetEulerAngles({40, -35, 0});
+  light->AddComponent<Light>()->intensity = 1.1f;
+
+  GameObject* floor = GameObject::Create("Stage");
+  floor->transform()->localPosition = {WeaponScreenWeapons::PositionX, -230, 300};
+  auto* r = floor->AddComponent<MeshRenderer>();
+  r->mesh = meshes::Cylinder(700, 10, 32);
+  r->material.color = {0.16f, 0.18f, 0.22f, 1};
+}
+
+}  // namespace
+
+void WeaponScreenScene::Register() {
+  WeaponScreenWeapons::Register();
+  Engine::RegisterScene("WeaponScreen", [] {
+    GameObject* root = GameObject::Create("WeaponScreen");
+    auto* screen = root->AddComponent<WeaponsScreenController>();
+    BuildStage(screen);
+
+    GameObject* canvas = UiFactory::Canvas("Canvas");
+    Transform* ct = canvas->transform();
+
+    // Statistics board, always on the right.
+    GameObject* boardGo = UiFactory::Panel("StatBoard", ct, {1, 0}, {-195, 290}, {360, 330}, kPanel);
+    auto* board = boardGo->AddComponent<WeaponStatHudController>();
+    Text* name =
+        UiFactory::Label("Name", boardGo->transform(), "", {0.5f, 0}, {0, 28}, {340, 40}, 28, kAccent);
+    name->bold = true;
+    board->Name = name;
+    board->DamageSlider = StatRow(boardGo->transform(), "DamageStat", "DAMAGE", 75, 250);
+    board->RangeSlider = StatRow(boardGo->transform(), "RangeStat", "RANGE", 120, 1500);
+    board->StabilitySlider = StatRow(boardGo->transform(), "StabilityStat", "STABILITY", 165, 100);
+    board->MaxZoomSlider = StatRow(boardGo->transform(), "MaxZoomStat", "ZOOM", 210, 20);
+    board->ClipSizeSlider = StatRow(boardGo->transform(), "ClipSizeStat", "CLIP", 255, 25);
+    board->ReloadSlider = StatRow(boardGo->transform(), "ReloadStat", "RELOAD", 300, 5);
+    screen->StatController = board;
+
+    Handle<WeaponsScreenController> s = screen;
+    auto call = [s](void (WeaponsScreenController::*f)()) {
+      return [s, f] {
+        if (WeaponsScreenController* c = s.get()) (c->*f)();
+      };
+    };
+
+    // Bottom menu.
+    GameObject* bottom = UiFactory::Panel("BottomMenu", ct, {0.5f, 1}, {0, -60}, {1280, 120}, kPanel);
+    Transform* bt = bottom->transform();
+    Action("WeaponsButton", bt, "WEAPONS", {0.5f, 0.5f}, {-420, 0}, {210, 70},
+           call(&WeaponsScreenController::OpenWeaponBuyScreen));
+    Action("UpgradeButton", bt, "UPGRADE", {0.5f, 0.5f}, {-190, 0}, {210, 70},
+           call(&WeaponsScreenController::OpenUpgradeScreen));
+    Action("CharactersButton", bt, "SNIPER", {0.5f, 0.5f}, {40, 0}, {210, 70},
+           call(&WeaponsScreenController::OpenCharactersPanel));
+    Action("NextButton", bt, "NEXT", {0.5f, 0.5f}, {420, 0}, {260, 80},
+           call(&WeaponsScreenController::GoToMissionScreen), {0.85f, 0.5f, 0.12f, 1});
+    GameObject* side = UiFactory::Node("SideButtons", ct, {0, 0}, {90, 300}, {160, 300});
+    Action("WatchVideoButton", side->transform(), "+100 COINS", {0.5f, 0}, {0, 30}, {150, 50},
+           call(&WeaponsScreenController::WatchVideoClicked));
+    Action("StoreButton", side->transform(), "STORE", {0.5f, 0}, {0, 90}, {150, 50},
+           call(&WeaponsScreenController::OpenStorePopup));
+    Action("SettingsButton", side->transform(), "SETTINGS", {0.5f, 0}, {0, 150}, {150, 50},
+           call(&WeaponsScreenController::OpenSettingsPopup));
+    Action("RateUsButton", side->transform(), "RATE US", {0.5f, 0}, {0, 210}, {150, 50},
+           call(&WeaponsScreenController::RateUsClick));
+    screen->BottomMenuPanel = bottom;
+
+    // Upgrade menu: a button per part and the buy button.
+    GameObject* upgrade = UiFactory::Panel("UpgradeMenu", ct, {0.5f, 1}, {0, -60}, {1280, 120}, kPanel);
+    auto* menu = upgrade->AddComponent<UpgradeMenuControler>();
+    menu->StatController = board;
+    menu->WeaponScreenController = screen;
+    Handle<UpgradeMenuControler> mh = menu;
+    const std::pair<Upgrade, Handle<Button>*> parts[] = {
+        {Upgrade::Muzzle, &menu->MuzzleBtn}, {Upgrade::Ammo, &menu->AmmoBtn},
+        {Upgrade::Body, &menu->BodyBtn},     {Upgrade::Grip, &menu->GripBtn},
+        {Upgrade::Scope, &menu->ScopeBtn},   {Upgrade::Clip, &menu->ClipBtn}};
+    float x = -520;
+    for (auto& [part, slot] : parts) {
+      std::string partName(Enums::NameOf(part));
+      std::string label = partName;
+      for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      int type = static_cast<int>(part);
+      *slot = Action(partName + "Button", upgrade->transform(), label, {0.5f, 0.5f}, {x, 0}, {150, 64},
+                     [mh, type] {
+                       if (UpgradeMenuControler* m = mh.get()) m->ShowUpgradeInfo(type);
+                     });
+      x += 160;
+    }
+    Button* buy = Action("BuyUpgradeButton", upgrade->transform(), "", {0.5f, 0.5f}, {480, 0}, {200, 76},
+                         [mh] {
+                           if (UpgradeMenuControler* m = mh.get()) m->BuyUpgrade();
+                         },
+                         {0.2f, 0.55f, 0.25f, 1});
+    buy->gameObject()->SetActive(false);
+    menu->BuyBtn = buy;
+    screen->BuyUpgradeBtn = buy;
+    upgrade->SetActive(false);
+    screen->UpgradeMenuPanel = upgrade;
+
+    // Weapon list: a button per weapon in the catalogue's order, the buy buttons and the equip button.
+    GameObject* listPanel = UiFactory::Panel("WeaponList", ct, {0, 0}, {170, 340}, {300, 560}, kPanel);
+    auto* list = listPanel->AddComponent<WeaponListController>();
+    list->WeaponScrnCtrl = screen;
+    GameObject* buttons = UiFactory::Node("Weapons", listPanel->transform(), {0.5f, 0}, {0, 230}, {280, 440});
+    list->WeaponButtons = buttons;
+    Handle<WeaponListController> lh = list;
+    GameObject* buyGroup = UiFactory::Node("Buy", listPanel->transform(), {0.5f, 1}, {0, -55}, {280, 80});
+    Button* cash = Action("BuyCashButton", buyGroup->transform(), "", {0.5f, 0.5f}, {-70, 0}, {134, 64},
+                          [lh] {
+                            if (WeaponListController* l = lh.get()) l->BuySelectedWeaponWithCash();
+                          },
+                          {0.75f, 0.58f, 0.15f, 1});
+    Button* diamond = Action("BuyDiamondButton", buyGroup->transform(), "", {0.5f, 0.5f}, {70, 0}, {134, 64},
+                             [lh] {
+                               if (WeaponListController* l = lh.get()) l->BuyWithDiamonds();
+                             },
+                             {0.2f, 0.5f, 0.8f, 1});
+    list->txtBtnCash = LabelOf(cash);
+    list->txtBtnDiamond = LabelOf(diamond);
+    UiFactory::Label("CashLabel", cash->transform(), "COINS", {0.5f, 0}, {0, -10}, {130, 18}, 13, kMuted);
+    UiFactory::Label("DiamondLabel", diamond->transform(), "DIAMONDS", {0.5f, 0}, {0, -12}, {200, 20}, 14,
+                     kMuted);
+    buyGroup->SetActive(false);
+    list->btnBuy = buyGroup;
+    Button* equip = Action("SelectButton", listPanel->transform(), "EQUIP", {0.5f, 1}, {0, -55}, {270, 64},
+                           [lh] {
+                             if (WeaponListController* l = lh.get()) l->ChangeWeapon();
+                           },
+                           {0.2f, 0.55f, 0.25f, 1});
+    equip->gameObject()->SetActive(false);
+    list->SelectBtn = equip;
+    listPanel->SetActive(false);
+    screen->WeaponListPanel = listPanel;
+
+    // Characters panel: who carries the rifle.
+    GameObject* chars = UiFactory::Panel("Characters", ct, {0.5f, 0.5f}, {0, -20}, {560, 300}, kPanel);
+    UiFactory::Label("Title", chars->transform(), "YOUR SNIPER", {0.5f, 0}, {0, 40}, {500, 40}, 30, kAccent)
+        ->bold = true;
+    UiFactory::Label("Info", chars->transform(),
+                     "Ghost, marksman of the northern ridge. More snipers are on their way.", {0.5f, 0.5f},
+                     {0, 0}, {500, 80}, 20, kMuted);
+    Action("CloseButton", chars->transform(), "CLOSE", {0.5f, 1}, {0, -45}, {180, 56},
+           call(&WeaponsScreenController::CloseCharactersPanel));
+    chars->SetActive(false);
+    screen->CharactersPanel = chars;
+
+    // Back steps out of a panel, or to the main menu; the top bar carries it once the screen has one.
+    Action("BackButton", ct, "BACK", {0, 0}, {80, 40}, {130, 54}, call(&WeaponsScreenController::Back));
+  });
+}
+
+}  // namespace ls

@@ -285,6 +285,9 @@ void MissionScreenController::UpdateMissionInfo(const MissionPtr& mission) {
       b->gameObject()->SetActive(i < count);
       // With a start button, locked levels can still be picked to look at; without one they stay shut.
       b->interactable = start != nullptr;
+      // The selected level stands out by a thicker edge.
+      if (Image* img = b->GetComponent<Image>())
+        img->borderWidth = mission && mission->Id == int64_t(i) ? 5 : 2;
     }
   }
   for (size_t i = 0; i < count; ++i) {

@@ -81,7 +81,7 @@ GameObject* Shape(const std::string& name, Transform* parent, Vec2 centre, Vec2 
 
 // Mode button places on a map, from its centre.
 Vec2 ModeSlot(size_t index) {
-  static const Vec2 slots[] = {{-290, -110}, {230, -150}, {-170, 140}, {320, 110}};
+  static const Vec2 slots[] = {{-300, -70}, {250, -60}, {-150, 150}, {330, 160}};
   if (index < std::size(slots)) return slots[index];
   float a = static_cast<float>(index) * 1.3f;
   return {std::cos(a) * 360, std::sin(a) * 180};
@@ -117,7 +117,9 @@ GameObject* BuildMap(std::string_view item, Transform* parent) {
     Vec2 size{36 + rng.Next() * 70, 30 + rng.Next() * 60};
     Vec2 at{-470 + rng.Next() * 940, -240 + rng.Next() * 480};
     // Keep the roads and the feature clear.
-    if (std::abs(at.y + 20) < size.y * 0.5f + 14 || std::abs(at.x + 120) < size.x * 0.5f + 14) continue;
+    if (std::abs(at.y + 20) < size.y * 0.5f + 14 || std::abs(at.x + 120) < size.x * 0.5f + 14 ||
+        std::abs(at.x - 260) < size.x * 0.5f + 12)
+      continue;
     Color c = rng.Next() < 0.5f ? look.blockDark : look.blockLight;
     Shape("Block" + std::to_string(i), a, at, size, c, 4);
   }
@@ -164,8 +166,8 @@ Text* Small(Transform* parent, const std::string& name, const std::string& text,
 // A mode panel: its title, level buttons with locks and reward labels, start and close.
 ModesDetail BuildModePanel(int index, size_t levelCount, Transform* parent, MissionScreenController* screen) {
   ModesDetail d;
-  GameObject* panel = UiFactory::Panel("Mode" + std::to_string(index), parent, {0.5f, 0.5f}, {0, 0},
-                                       {900, 440}, UiStyle::kPanel);
+  GameObject* panel = UiFactory::Panel("Mode" + std::to_string(index), parent, {0.5f, 0.5f}, {0, 28},
+                                       {900, 440}, {0.08f, 0.1f, 0.13f, 0.98f});
   panel->GetComponent<Image>()->cornerRadius = 16;
   panel->GetComponent<Image>()->borderWidth = 2;
   panel->GetComponent<Image>()->borderColor = UiStyle::kAccent;
@@ -191,7 +193,7 @@ ModesDetail BuildModePanel(int index, size_t levelCount, Transform* parent, Miss
     level.txtRewardCredits = UiStyle::Label(b->transform(), "Reward", "", {0.5f, 0.5f}, {0, 36}, {140, 26},
                                             UiStyle::kSmallSize, UiStyle::kAccent);
     GameObject* lock = UiFactory::Panel("Lock", b->transform(), {0.5f, 0.5f}, {0, 0}, {150, 112},
-                                        {0.02f, 0.03f, 0.05f, 0.72f});
+                                        {0.03f, 0.04f, 0.06f, 0.9f});
     lock->GetComponent<Image>()->cornerRadius = UiStyle::kButtonRadius;
     lock->GetComponent<Image>()->raycastTarget = false;
     UiStyle::Label(lock->transform(), "Text", "LOCKED", {0.5f, 0.5f}, {0, 0}, {140, 30}, UiStyle::kSmallSize,

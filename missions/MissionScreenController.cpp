@@ -60,6 +60,10 @@ void MissionScreenController::Start() {
   levels->CityChanged.Subscribe(this, [this](CityPtr c) { UpdateCity(c); });
   levels->MissionGroupChanged.Subscribe(this, [this](MissionGroupPtr g) { UpdateMissionGroup(g); });
   levels->MissionChanged.Subscribe(this, [this](MissionPtr m) { UpdateMissionInfo(m); });
+  // A next-mission video watched to the end comes back here; a screen that is gone does nothing.
+  AdmobManager::UnlockNextLevel = [self = Handle<MissionScreenController>(this)] {
+    if (MissionScreenController* s = self.get()) s->UnlockNextLevel();
+  };
 }
 
 void MissionScreenController::OnDestroy() {

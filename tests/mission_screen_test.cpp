@@ -11,7 +11,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/AdControls.h"
 #include "scenes/GameContent.h"
+#include "services/AdmobManager.h"
 #include "state/EnergyManager.h"
 #include "state/ScreenManager.h"
 #include "tests/support/LevelFixture.h"
@@ -260,6 +262,10 @@ TEST_F(MissionScreenTest, AModeButtonSelectsTheModeOpensItsPanelAndLogsItsId) {
 TEST_F(MissionScreenTest, StartNeedsEnergy) {
   Open({{{{false, false}, false, "Dockside"}}});
   Engine::RegisterScene("Dockside", [] { GameObject::Create("DocksideSet"); });
+  // The popup's own template may come from elsewhere; a stand-in shows that one was made.
+  if (!Templates::Has(screen->EnergyBuyPopup))
+    Templates::Register(screen->EnergyBuyPopup,
+                        [](Transform* parent) { return GameObject::Create("EnergyPopup", parent); });
   energy->SetEnergy(0);
   Log::Clear();
   ButtonAt("Canvas/MissionDetail/StartButton")->Click();
@@ -281,20 +287,46 @@ TEST_F(MissionScreenTest, StartNeedsEnergy) {
 TEST_F(MissionScreenTest, TheNextLevelVideoWinsTheMissionAndReopensOnTheNextOne) {
   Open({{{{true, false, false}}}});
   Handle<MissionScreenController> old = screen;
-  screen->WatchVideoUnlockNextLevelClicked();
+  AdControls::Reset();
+  AdControls::nextVideo = VideoOutcome::Finish;
+  ButtonAt("Canvas/WatchVideoNextLevel")->Click();
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Watch_Video_Button_MenuScreen"));
-  screen->UnlockNextLevel();
+  EXPECT_TRUE(AdmobManager::isNextLevel);
+  for (int i = 0; i < 60 * 20 && old; ++i) Frames(1);
+  ASSERT_FALSE(old) << "the screen was not opened afresh";
+  EXPECT_FALSE(AdmobManager::isNextLevel);
   EXPECT_TRUE(levels->Cities[0]->MissionGroups[0]->Missions[1]->Completed);
   EXPECT_EQ(res.store().GetString("LevelSaveData"),
             R"({"Cities":[ {"MissionGroups":[ {"Missions":[ "true", "true", "false" ]} ]} ]})");
   Frames(2);
-  EXPECT_FALSE(old);  // the scene was built afresh
-  ASSERT_TRUE(MissionScreenController::HasInstance());
   EXPECT_EQ(engine.activeSceneName(), "MissionScreen");
+  ASSERT_TRUE(MissionScreenController::HasInstance());
   EXPECT_EQ(levels->ActiveMission()->Id, 2);
   EXPECT_EQ(TextAt("Canvas/MissionDetail/LevelHeader"), "Mission0-0-2");
-  // The old screen's handlers are gone with it: only the new screen listens.
+  // The old screen's handlers went with it: only the new screen listens.
   EXPECT_EQ(levels->MissionChanged.Count(), 1u);
+}
+
+TEST_F(MissionScreenTest, TheCoinAndEnergyVideosAskForTheirRewards) {
+  Open({{{{false}}}});
+  AdmobManager::ResetFlags();
+  Log::Clear();
+  ButtonAt("Canvas/WatchVideoCash")->Click();
+  EXPECT_TRUE(AdmobManager::isCash);
+  EXPECT_EQ(AdmobManager::Instance()->cashReward, 2000);
+  ButtonAt("Canvas/WatchVideoEnergy")->Click();
+  EXPECT_TRUE(AdmobManager::isEnergy);
+  EXPECT_EQ(AdmobManager::Instance()->energyReward, 1);
+  EXPECT_FALSE(Log::Contains("Logging firebase Event"));  // these two log no event
+  AdmobManager::ResetFlags();
+}
+
+TEST_F(MissionScreenTest, BackLogsAndGoesToTheWeaponScreen) {
+  Open({{{{false}}}});
+  ButtonAt("Canvas/BackButton")->Click();
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Back_Button_MissionScreen"));
+  for (int i = 0; i < 120 && engine.activeSceneName() == "MissionScreen"; ++i) Frames(1);
+  EXPECT_EQ(engine.activeSceneName(), "WeaponScreen");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
 #include "scenes/MissionScenes.h"
+#include "scenes/MissionScreenScene.h"
 #include "scenes/RangeScene.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
@@ -19,6 +20,7 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  MissionScreenScene::Register();
   WeaponScreenScene::Register();
   RangeScene::Register();
   WeaponModels::RegisterTemplates();

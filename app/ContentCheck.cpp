@@ -5,6 +5,7 @@
 
 #include "missions/LevelFileCheck.h"
 #include "scenes/GameContent.h"
+#include "weapons/WeaponStoreContentCheck.h"
 #include "weapons/WeaponsContentCheck.h"
 
 namespace ls {
@@ -40,6 +41,7 @@ void ContentCheck::RegisterAll() {
   // Register("levels", ...), Register("weapons", ...): one line per content file.
   Register("levels", LevelFileCheck::Check);
   Register("weapons", WeaponsContentCheck::Check);
+  Register("weapon store", WeaponStoreContentCheck::Check);
 }
 
 }  // namespace ls

@@ -5,9 +5,16 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/AdControls.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/Application.h"
+#include "platform/sdk/LinkOpener.h"
+#include "platform/sdk/ShareSheet.h"
+#include "platform/sdk/VideoAdNetwork.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreOpener.h"
 #include "scenes/GameContent.h"
+#include "services/AdmobManager.h"
 
 namespace ls {
 namespace {
@@ -19,6 +26,15 @@ GameApp* GameApp::Current() { return g_app; }
 GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> store, WallClock* clock)
     : options_(options) {
   g_app = this;
+  // The platform packages start each run fresh, as they would in a new process.
+  AnalyticsSdk::Reset();
+  VideoAdNetwork::Reset();
+  AdControls::Reset();
+  AdmobManager::ResetFlags();
+  LinkOpener::Reset();
+  ShareSheet::Reset();
+  Application::Reset();
+  Application::SetQuitHandler([this] { RequestQuit(); });
   if (clock) Clock::SetCurrent(clock);
   if (!options_.resourcesDir.empty()) Resources::SetRoot(options_.resourcesDir);
   if (store) {
@@ -49,6 +65,7 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
 GameApp::~GameApp() {
   engine_.reset();
   Prefs::SetStore(nullptr);
+  Application::SetQuitHandler(nullptr);
   if (g_app == this) g_app = nullptr;
 }
 

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/EconomyCommands.h"
 #include "app/FrontendCommands.h"
 #include "app/GameApp.h"
+#include "app/KitCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/WeaponStoreCommands.h"
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -21,7 +24,10 @@ void RegisterAllScriptCommands() {
   if (done) return;
   done = true;
   ScriptCommands::RegisterCore();
+  EconomyCommands::Register();
   RegisterFrontendCommands();
+  RegisterKitCommands();
+  WeaponStoreCommands::Register();
 }
 
 int HeadlessRunner::Run(const CommandLine& options) {

@@ -7,6 +7,8 @@
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/store/StoreOpener.h"
 
 #ifdef LONGSHOT_HAS_FRONTEND
 #include "app/WindowedGame.h"
@@ -41,6 +43,20 @@ int main(int argc, char** argv) {
     for (auto& p : problems) std::fprintf(stderr, "longshot: %s\n", p.c_str());
     std::fprintf(stderr, "longshot: the content in %s is broken; not starting\n", Resources::Root().c_str());
     return 3;
+  }
+  if (options.analytics) {
+    // The events this machine kept, counted by name, from the save store of the data folder.
+    std::filesystem::path dir =
+        options.dataDir.empty() ? StoreOpener::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    auto store = StoreOpener::Open(dir);
+    auto counts = AnalyticsSdk::CountsIn(*store);
+    int total = 0;
+    for (auto& [name, count] : counts) {
+      std::printf("%8d  %s\n", count, name.c_str());
+      total += count;
+    }
+    std::printf("%8d  events in all\n", total);
+    return 0;
   }
   Log::SetEcho(true);
   if (options.headless) return HeadlessRunner::Run(options);

@@ -103,12 +103,6 @@ void BootScenes::Register() {
   });
 
   Engine::RegisterScene("MainMenu", [] { Placeholder("MainMenu", {{"Play", "WeaponScreen"}}); });
-  Engine::RegisterScene("WeaponScreen_New", [] {
-    Placeholder("WeaponScreen_New", {{"Back", "MainMenu"}, {"Next", "MissionScreen"}});
-  });
-  Engine::RegisterScene("MissionScreen", [] {
-    Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}});
-  });
 }
 
 }  // namespace ls

@@ -2,8 +2,13 @@
 #include "scenes/GameContent.h"
 
 #include "scenes/BootScenes.h"
+#include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/MissionScreenScene.h"
+#include "scenes/RangeScene.h"
+#include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
+#include "scenes/WeaponStoreScene.h"
 #include "state/MainParent.h"
 
 namespace ls {
@@ -14,7 +19,12 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  MissionScreenScene::Register();
   WeaponScreenScene::Register();
+  RangeScene::Register();
+  WeaponModels::RegisterTemplates();
+  WeaponStoreScene::Register();
+  LoadoutScene::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

@@ -32,6 +32,9 @@ class Enums {
   enum class CoinType : int32_t { Gold = 0, Diamond = 1 };
   enum class Action : int32_t { Spawn = 0, Walk = 1, Run = 2, Wait = 3, Speak = 4 };
   enum class GameOverType : int32_t { Escaped = 0, Timing = 1, CitizenDead = 2 };
+  // Loadout customization: parts shown on the model (muzzles, sights) or a skin texture.
+  enum class CustomizableType : int32_t { Muzzle = 0, Sight = 1, Texture = 2 };
+  enum class BuyOptions : int32_t { WithCoins = 0, WithDiamonds = 1 };
 
   // The member of T whose name equals `value`, ignoring case; an unknown name throws
   // std::invalid_argument.
@@ -69,6 +72,8 @@ using Screen = Enums::Screen;
 using Upgrade = Enums::Upgrade;
 using CoinType = Enums::CoinType;
 using GameOverType = Enums::GameOverType;
+using CustomizableType = Enums::CustomizableType;
+using BuyOptions = Enums::BuyOptions;
 
 template <>
 inline const auto& Enums::Names<Enums::Screen>() {
@@ -117,6 +122,21 @@ inline const auto& Enums::Names<Enums::GameOverType>() {
       {{"Escaped", GameOverType::Escaped},
        {"Timing", GameOverType::Timing},
        {"CitizenDead", GameOverType::CitizenDead}}};
+  return n;
+}
+
+template <>
+inline const auto& Enums::Names<Enums::CustomizableType>() {
+  static const std::array<std::pair<std::string_view, CustomizableType>, 3> n{
+      {{"Muzzle", CustomizableType::Muzzle},
+       {"Sight", CustomizableType::Sight},
+       {"Texture", CustomizableType::Texture}}};
+  return n;
+}
+template <>
+inline const auto& Enums::Names<Enums::BuyOptions>() {
+  static const std::array<std::pair<std::string_view, BuyOptions>, 2> n{
+      {{"WithCoins", BuyOptions::WithCoins}, {"WithDiamonds", BuyOptions::WithDiamonds}}};
   return n;
 }
 

@@ -3,6 +3,7 @@
 
 #include "missions/LevelsManager.h"
 #include "platform/engine/Runtime.h"
+#include "services/FirebaseManager.h"
 #include "state/ScreenManager.h"
 
 namespace ls {
@@ -21,6 +22,7 @@ void Loading::Awake() {
 
 void Loading::Start() {
   Time::SetTimeScale(1);
+  FirebaseManager::Instance()->LogEvent("LoadingScreen");
   operation = SceneManager::LoadSceneAsync(sceneToLoad);
 }
 

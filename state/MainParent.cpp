@@ -4,6 +4,11 @@
 #include "missions/LevelsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Runtime.h"
+#include "services/AdmobManager.h"
+#include "services/FirebaseManager.h"
+#include "state/CoinManager.h"
+#include "state/DiamondManager.h"
+#include "state/EnergyManager.h"
 #include "state/MainScriptsController.h"
 #include "state/ScreenManager.h"
 #include "state/SettingsManager.h"
@@ -18,6 +23,9 @@ void MainParent::RegisterTemplate() {
     GameObject* root = GameObject::Create("MainParent", parent);
     root->tag = "MainScripts";
     root->AddComponent<MainScriptsController>();
+    root->AddComponent<CoinManager>();
+    root->AddComponent<DiamondManager>();
+    root->AddComponent<EnergyManager>();
     root->AddComponent<LevelsManager>();
     root->AddComponent<WeaponsManager>();
     root->AddComponent<ScreenManager>();
@@ -34,6 +42,9 @@ void MainParent::RegisterTemplate() {
     sound->Theme = makeSource("Theme", "music_theme", true);
     sound->City = makeSource("City", "city_ambience", true);
     sound->Shoot = makeSource("Shoot", "shot", false);
+    // The long-lived services ride along so they survive every scene.
+    GameObject::Create("FirebaseManager", root->transform())->AddComponent<FirebaseManager>();
+    GameObject::Create("AdmobManager", root->transform())->AddComponent<AdmobManager>();
     return root;
   });
 }

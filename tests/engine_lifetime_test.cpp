@@ -175,7 +175,7 @@ TEST_F(EngineLifetimeTest, SequenceOfADestroyedComponentStopsBetweenWaits) {
   Step(10);  // past 0.1 s: the first half ran
   ASSERT_EQ(hits, 1);
   Destroy(l);
-  Step(5);
+  Step(60);  // well past the second wait
   EXPECT_EQ(hits, 1);
 }
 

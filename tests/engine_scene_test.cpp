@@ -55,6 +55,41 @@ TEST_F(EngineSceneTest, ChangeKeepsExactlyTheSurvivorsAndDestroysTheRest) {
   EXPECT_EQ(engine.sceneLoadCount(), 2);
 }
 
+// Writes to its own fields from a sequence, a delayed call and a handler; any of them running after
+// the scene change freed it is a use after free.
+class Busy : public Component {
+ public:
+  explicit Busy(int* external) : hits(external) {}
+  int* hits;
+  int own = 0;
+  void Hit() {
+    ++own;
+    ++*hits;
+  }
+  Coroutine Loop() {
+    for (;;) {
+      co_await WaitForSeconds(0.05);
+      Hit();
+    }
+  }
+};
+
+TEST_F(EngineSceneTest, SceneChangeEndsTheSequencesCallsAndHandlersOfWhatItDestroys) {
+  int hits = 0;
+  Event<> tick;
+  auto* busy = GameObject::Create("Busy")->AddComponent<Busy>(&hits);
+  busy->StartCoroutine(busy->Loop());
+  busy->InvokeRepeating("again", 0.05, 0.05, [busy] { busy->Hit(); });
+  tick.Subscribe(busy, [busy] { busy->Hit(); });
+  engine.LoadScene("SceneTestMenu");
+  Step();
+  int afterChange = hits;
+  Step(30);
+  tick();
+  EXPECT_EQ(hits, afterChange);
+  EXPECT_EQ(tick.Count(), 0u);
+}
+
 TEST_F(EngineSceneTest, DontDestroyOnLoadOfAChildMovesItToTheRoot) {
   GameObject* parent = GameObject::Create("Parent");
   parent->transform()->localPosition = Vec3(5, 0, 0);

@@ -17,7 +17,9 @@ class Popup : public Component {
   std::string titleInAwake;
   int buttonsInAwake = -1;
   bool childFoundInAwake = false;
+  Vec3 positionInAwake{-1, -1, -1};
   void Awake() override {
+    positionInAwake = transform()->position();
     titleInAwake = title;
     buttonsInAwake = buttons;
     childFoundInAwake = transform()->Find("Ok") != nullptr;
@@ -61,6 +63,7 @@ TEST_F(EngineTemplateTest, EachInstantiateBuildsAFreshCopyUnderTheParent) {
   EXPECT_NE(a, b);
   EXPECT_EQ(holder->transform()->childCount(), 2u);
   EXPECT_FLOAT_EQ(b->transform()->position().y, 2);
+  EXPECT_FLOAT_EQ(b->GetComponent<Popup>()->positionInAwake.y, 2) << "placed before Awake";
 }
 
 TEST_F(EngineTemplateTest, FolderTemplatesServeTheirItems) {

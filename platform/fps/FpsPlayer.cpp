@@ -74,15 +74,23 @@ void FpsPlayer::Start() {
   if (view_) pitch_ = math::DeltaAngle(0, view_->transform()->localEulerAngles().x);
 }
 
-Camera* FpsPlayer::viewCamera() const { return view_ ? view_->GetComponent<Camera>() : nullptr; }
+Camera* FpsPlayer::viewCamera() const {
+  Transform* v = view();
+  return v ? v->gameObject()->GetComponent<Camera>() : nullptr;
+}
 
 Camera* FpsPlayer::weaponCamera() const {
-  if (!view_) return nullptr;
-  Transform* t = view_->transform()->Find("WeaponCamera");
+  Transform* v = view();
+  if (!v) return nullptr;
+  Transform* t = v->Find("WeaponCamera");
   return t ? t->gameObject()->GetComponent<Camera>() : nullptr;
 }
 
-Transform* FpsPlayer::view() const { return view_ ? view_->transform() : nullptr; }
+Transform* FpsPlayer::view() const {
+  if (view_) return view_->transform();
+  // Before Awake (inside a scene builder) the handle is not taken yet.
+  return transform()->Find("MainCamera");
+}
 
 bool FpsPlayer::ApplyDamage(float damage) {
   if (dead_ || !std::isfinite(damage) || damage <= 0) return false;
@@ -213,7 +221,8 @@ void FpsPlayer::Move() {
 
   // Carried by what it stands on: follow the ground object's movement since the last frame.
   GameObject* groundObject = groundCollider ? groundCollider->gameObject() : nullptr;
-  if (groundObject && groundObject == ground_.get() && !transform()->IsChildOf(groundObject->transform())) {
+  // A rider parented to a moving object is carried by its parent already.
+  if (groundObject && groundObject == ground_.get() && !transform()->parent()) {
     Vec3 delta = groundObject->transform()->position() - groundLast_;
     if (glm::length(delta) > 1e-6f && glm::length(delta) < 2)
       rb->MovePosition(transform()->position() + delta);
@@ -232,6 +241,8 @@ void FpsPlayer::Move() {
     v = Vec3(wish.x, v.y, wish.z);
   }
   rb->SetVelocity(v);
+  // The view owns the body's turn: it stays upright even when its rotation is not frozen.
+  rb->SetAngularVelocity(Vec3(0));
   if (grounded_ && glm::length(wish) > 0.01f) TryStep(glm::normalize(Vec3(wish.x, 0, wish.z)));
 }
 

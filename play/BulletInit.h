@@ -1,0 +1,10 @@
+// Marks an object; it carries no data and no behaviour.
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace ls {
+
+class BulletInit : public Component {};
+
+}  // namespace ls

@@ -1,0 +1,234 @@
+// Rifle models built from primitives, skinned parts and buyable muzzles and sights; the button
+// templates of the weapon rows.
+#include "scenes/WeaponModels.h"
+
+#include <string>
+#include <vector>
+
+#include "customization/mu_CustomizationButton.h"
+#include "customization/mu_CustomizationHeaderButton.h"
+#include "customization/mu_WeaponCatButton.h"
+#include "customization/mu_WeaponCustomization.h"
+#include "customization/mu_WeaponListButton.h"
+#include "platform/engine/Runtime.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/UiFactory.h"
+#include "weapons/InAppWeaponTextureHandler.h"
+#include "weapons/ModelEntryAnimation.h"
+#include "weapons/WeaponData.h"
+#include "weapons/WeaponsAsset.h"
+
+namespace ls {
+namespace {
+
+const Vec4 kMetal{0.18f, 0.19f, 0.21f, 1};
+const Vec4 kGlass{0.35f, 0.55f, 0.65f, 1};
+
+// The weapon's place in the game's one order; rifles later in it are longer and heavier.
+int OrderOf(std::string_view name) {
+  const auto& list = WeaponData::Shared().weaponsList;
+  for (size_t n = 0; n < list.size(); ++n)
+    if (list[n].name == name) return static_cast<int>(n);
+  return -1;
+}
+
+MeshRenderer* Part(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh, Vec3 pos,
+                   Vec3 euler, Vec4 colour) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->localPosition = pos;
+  go->transform()->SetLocalEulerAngles(euler);
+  auto* r = go->AddComponent<MeshRenderer>();
+  r->mesh = std::move(mesh);
+  r->material.color = colour;
+  return r;
+}
+
+struct Rifle {
+  GameObject* root = nullptr;
+  std::vector<Handle<MeshRenderer>> skinned;  // parts that wear the skin
+  float muzzleX = 0;                          // where the barrel ends, along +x
+};
+
+// A rifle lying along +x: stock, body, magazine, barrel; the skin goes on the stock and body.
+Rifle BuildRifle(const std::string& name, int order, Transform* parent, bool withScope) {
+  Rifle r;
+  r.root = GameObject::Create(name, parent);
+  Transform* t = r.root->transform();
+  const float k = 1 + 0.07f * order;
+  const float bodyLen = 0.55f * k, barrelLen = 0.6f * k, barrelR = 0.022f + 0.004f * order;
+  r.skinned.emplace_back(Part("Stock", t, meshes::Box({0.38f, 0.13f, 0.06f}),
+                              {-bodyLen * 0.5f - 0.17f, -0.03f, 0}, {0, 0, -6}, {1, 1, 1, 1}));
+  r.skinned.emplace_back(
+      Part("Body", t, meshes::Box({bodyLen, 0.1f, 0.07f}), {0, 0, 0}, {0, 0, 0}, {1, 1, 1, 1}));
+  r.skinned.emplace_back(Part("Grip", t, meshes::Box({0.05f, 0.14f, 0.05f}), {-bodyLen * 0.25f, -0.1f, 0},
+                              {0, 0, 14}, {1, 1, 1, 1}));
+  Part("Magazine", t, meshes::Box({0.08f, 0.12f + 0.01f * order, 0.05f}), {bodyLen * 0.1f, -0.1f, 0},
+       {0, 0, 0}, kMetal);
+  Part("Barrel", t, meshes::Cylinder(barrelR, barrelLen, 10), {bodyLen * 0.5f + barrelLen * 0.5f, 0.02f, 0},
+       {0, 0, 90}, kMetal);
+  if (withScope) {
+    Part("Scope", t, meshes::Cylinder(0.035f, 0.32f + 0.02f * order, 10), {0.02f, 0.1f, 0}, {0, 0, 90},
+         kMetal);
+    Part("Lens", t, meshes::Cylinder(0.03f, 0.01f, 10), {0.19f + 0.01f * order, 0.1f, 0}, {0, 0, 90}, kGlass);
+  }
+  for (auto& h : r.skinned) h->material.texture = "skin_woodland";
+  r.muzzleX = bodyLen * 0.5f + barrelLen;
+  return r;
+}
+
+GameObject* StoreModel(std::string_view item, Transform* parent) {
+  int order = OrderOf(item);
+  if (order < 0) return nullptr;
+  Rifle r = BuildRifle(std::string(item), order, parent, true);
+  auto* skins = r.root->AddComponent<InAppWeaponTextureHandler>();
+  skins->meshRenderers = r.skinned;
+  r.root->AddComponent<ModelEntryAnimation>();
+  return r.root;
+}
+
+// Muzzle devices and sights: what each part looks like on the model, by its place in its category.
+GameObject* MuzzleObject(int d, Transform* parent, float x) {
+  GameObject* go = GameObject::Create("Muzzle" + std::to_string(d), parent);
+  Transform* t = go->transform();
+  switch (d % 3) {
+    case 0:
+      Part("Brake", t, meshes::Box({0.09f, 0.06f, 0.06f}), {x + 0.045f, 0.02f, 0}, {0, 0, 0}, kMetal);
+      break;
+    case 1:
+      Part("Can", t, meshes::Cylinder(0.04f, 0.26f, 12), {x + 0.13f, 0.02f, 0}, {0, 0, 90}, kMetal);
+      break;
+    default:
+      Part("Prongs", t, meshes::Cylinder(0.032f, 0.1f, 6), {x + 0.05f, 0.02f, 0}, {0, 0, 90},
+           {0.3f, 0.3f, 0.32f, 1});
+      break;
+  }
+  return go;
+}
+
+GameObject* SightObject(int d, Transform* parent) {
+  GameObject* go = GameObject::Create("Sight" + std::to_string(d), parent);
+  Transform* t = go->transform();
+  switch (d % 3) {
+    case 0:
+      Part("Tube", t, meshes::Cylinder(0.035f, 0.36f, 12), {0.02f, 0.1f, 0}, {0, 0, 90}, kMetal);
+      Part("Lens", t, meshes::Cylinder(0.03f, 0.01f, 12), {0.2f, 0.1f, 0}, {0, 0, 90}, kGlass);
+      break;
+    case 1:
+      Part("Dot", t, meshes::Box({0.07f, 0.06f, 0.05f}), {0.02f, 0.09f, 0}, {0, 0, 0}, kMetal);
+      Part("Glass", t, meshes::Box({0.01f, 0.04f, 0.04f}), {0.06f, 0.095f, 0}, {0, 0, 0},
+           {0.8f, 0.2f, 0.2f, 1});
+      break;
+    default:
+      Part("Frame", t, meshes::Box({0.1f, 0.07f, 0.06f}), {0.02f, 0.1f, 0}, {0, 0, 0},
+           {0.25f, 0.27f, 0.3f, 1});
+      Part("Window", t, meshes::Box({0.012f, 0.05f, 0.045f}), {0.075f, 0.105f, 0}, {0, 0, 0}, kGlass);
+      break;
+  }
+  return go;
+}
+
+GameObject* LoadoutModel(std::string_view item, Transform* parent) {
+  const WeaponsAsset::WeaponsList* entry = WeaponsAsset::Shared().Find(item);
+  if (!entry) return nullptr;
+  int order = OrderOf(item);
+  Rifle r = BuildRifle(std::string(item), order < 0 ? 0 : order, parent, false);
+  r.root->AddComponent<ModelEntryAnimation>();
+  if (entry->customization.empty()) return r.root;
+  auto* custom = r.root->AddComponent<mu_WeaponCustomization>();
+  custom->meshRenderers = r.skinned;
+  for (size_t c = 0; c < entry->customization.size(); ++c) {
+    const auto& spec = entry->customization[c];
+    Customizations cat;
+    cat.name = spec.name;
+    cat.Id = spec.Id;
+    cat.customizationSprite = spec.customizationSprite;
+    cat.customizableType = spec.customizableType;
+    GameObject* pose = GameObject::Create("CamTarget" + std::to_string(c), r.root->transform());
+    pose->transform()->localPosition = spec.camPosition;
+    pose->transform()->SetLocalEulerAngles(spec.camRotation);
+    cat.camTargetPos = pose;
+    GameObject* holder = GameObject::Create(spec.name, r.root->transform());
+    for (size_t d = 0; d < spec.parts.size(); ++d) {
+      const auto& ps = spec.parts[d];
+      WeaponCustomizationDetail part;
+      part.name = ps.name;
+      part.Id = ps.Id;
+      part.btnTexture = ps.btnTexture;
+      part.detail = ps.detail;
+      part.buy = ps.buy;
+      part.price = ps.price;
+      part.buyOptions = ps.buyOptions;
+      GameObject* obj = nullptr;
+      if (spec.customizableType == CustomizableType::Muzzle)
+        obj = MuzzleObject(static_cast<int>(d), holder->transform(), r.muzzleX);
+      else if (spec.customizableType == CustomizableType::Sight)
+        obj = SightObject(static_cast<int>(d), holder->transform());
+      if (obj) {
+        obj->SetActive(false);
+        part.customizeObject = obj;
+      }
+      cat.weaponCustomizationDetail.push_back(std::move(part));
+    }
+    custom->weaponCustomization.push_back(std::move(cat));
+  }
+  return r.root;
+}
+
+// A list button: picture, name, border, and the lock and equipped marks.
+template <class C>
+GameObject* ListButton(const std::string& name, Transform* parent, Vec2 size, bool marks) {
+  Button* b = UiFactory::MakeButton(name, parent, "", {0, 0}, {0, 0}, size, {0.14f, 0.17f, 0.22f, 0.95f});
+  GameObject* go = b->gameObject();
+  Transform* t = go->transform();
+  auto* c = go->AddComponent<C>();
+  auto image = [&](const std::string& n, Vec2 anchor, Vec2 pos, Vec2 sz, Color colour) {
+    GameObject* o = UiFactory::Panel(n, t, anchor, pos, sz, colour);
+    auto* img = o->GetComponent<Image>();
+    img->raycastTarget = false;
+    return img;
+  };
+  c->imgGun = image("Gun", {0.5f, 0.4f}, {0, 0}, {size.x - 20, size.y * 0.45f}, {1, 1, 1, 1});
+  Image* border = image("Border", {0.5f, 0.5f}, {0, 0}, size, {0, 0, 0, 0});
+  border->borderWidth = 3;
+  border->borderColor = {0.95f, 0.62f, 0.18f, 1};
+  c->imgBorder = border;
+  Text* label = UiFactory::Label("Name", t, "", {0.5f, 0.85f}, {0, 0}, {size.x - 8, 24}, 16);
+  if constexpr (requires { c->txtWeaponName; })
+    c->txtWeaponName = label;
+  else
+    c->txtName = label;
+  if constexpr (requires { c->imgLock; }) {
+    if (marks) {
+      c->imgLock = image("Lock", {0.85f, 0.2f}, {0, 0}, {22, 22}, {0.85f, 0.25f, 0.2f, 1});
+      c->imgSelected = image("Selected", {0.15f, 0.2f}, {0, 0}, {22, 22}, {0.3f, 0.8f, 0.35f, 1});
+    }
+  }
+  return go;
+}
+
+}  // namespace
+
+void WeaponModels::RegisterTemplates() {
+  Templates::RegisterFolder("StoreWeapons", StoreModel);
+  Templates::RegisterFolder("LoadoutWeapons", LoadoutModel);
+  Templates::Register("WeaponStoreButton", [](Transform* parent) {
+    return ListButton<mu_WeaponListButton>("WeaponStoreButton", parent, {150, 96}, false);
+  });
+  Templates::Register("LoadoutCategoryButton", [](Transform* parent) {
+    Button* b = UiFactory::MakeButton("LoadoutCategoryButton", parent, "", {0, 0}, {0, 0}, {200, 56});
+    auto* c = b->gameObject()->AddComponent<mu_WeaponCatButton>();
+    c->txtweaponCatName = b->gameObject()->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+    return b->gameObject();
+  });
+  Templates::Register("LoadoutWeaponButton", [](Transform* parent) {
+    return ListButton<mu_WeaponListButton>("LoadoutWeaponButton", parent, {170, 100}, true);
+  });
+  Templates::Register("LoadoutHeaderButton", [](Transform* parent) {
+    return ListButton<mu_CustomizationHeaderButton>("LoadoutHeaderButton", parent, {150, 70}, false);
+  });
+  Templates::Register("LoadoutPartButton", [](Transform* parent) {
+    return ListButton<mu_CustomizationButton>("LoadoutPartButton", parent, {150, 100}, true);
+  });
+}
+
+}  // namespace ls

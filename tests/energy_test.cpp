@@ -1,0 +1,210 @@
+// Energy: the wall-clock catch-up, the delayed refill, the cap, the anchor and the countdown label.
+#include <gtest/gtest.h>
+
+#include <locale>
+
+#include "platform/clock/LocalDateTime.h"
+#include "platform/ui/Text.h"
+#include "state/EnergyManager.h"
+#include "state/EnergyTimerController.h"
+#include "tests/GameFixture.h"
+
+namespace ls::testing {
+namespace {
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+class EnergyTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    clock.SetLocal("2026-03-14T12:00:00");
+    now = clock.Now();
+    EnergyManager::RemainingTime = 0;
+  }
+  // A manager created over whatever the store holds now, as the managers object would make it.
+  EnergyManager* Create() {
+    GameObject* go = GameObject::Create("Energy");
+    auto* e = go->AddComponent<EnergyManager>();
+    Frames(1);
+    return e;
+  }
+  static std::string At(std::chrono::system_clock::time_point t) { return LocalDateTime::Format(t); }
+  std::chrono::system_clock::time_point now;
+};
+
+TEST_F(EnergyTest, CatchUpOverTheStoredAnchor) {
+  enum Anchor { Minus, Nope, Missing, Text };
+  struct Case {
+    const char* what;
+    int stored;
+    Anchor kind;
+    int agoSeconds;        // for Minus: anchor this long before now (negative: after now)
+    const char* text;      // for Text
+    int energy;            // balance afterwards
+    int remaining;         // RemainingTime afterwards
+    int anchorAgoSeconds;  // anchor afterwards, seconds before now; -1: "nope"; -2: missing
+  } cases[] = {
+      {"two points, remainder kept", 2, Minus, 25 * 60, "", 4, 300, 5 * 60},
+      {"points reach the cap", 4, Minus, 25 * 60, "", 5, 0, 5 * 60},
+      {"not yet a point", 2, Minus, 9 * 60 + 30, "", 2, 30, 9 * 60 + 30},
+      {"no anchor starts one now", 2, Nope, 0, "", 2, 600, 0},
+      {"missing anchor starts one now", 2, Missing, 0, "", 2, 600, 0},
+      {"unreadable anchor counts as none", 2, Text, 0, "14.03.2026 11:00", 2, 600, 0},
+      {"out-of-range anchor counts as none", 1, Text, 0, "2026-13-40 99:00:00", 1, 600, 0},
+      {"clock set back before the anchor", 2, Minus, -3600, "", 2, 600, 0},
+      {"negative balance climbs", -3, Minus, 25 * 60, "", -1, 300, 5 * 60},
+      {"sixty years away fills to the cap", 0, Minus, 60 * 365 * 24 * 3600, "", 5, 0, -3},
+      {"full balance clears the anchor", 5, Minus, 25 * 60, "", 5, 0, -2},
+      {"above the cap is stored as the cap", 9, Nope, 0, "", 5, 0, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store = MemoryStore();
+    EnergyManager::RemainingTime = 0;
+    Prefs::SetInt("UserEnergy", c.stored);
+    if (c.kind == Minus) Prefs::SetString("PrevDatee", At(now - seconds(c.agoSeconds)));
+    if (c.kind == Nope) Prefs::SetString("PrevDatee", "nope");
+    if (c.kind == Text) Prefs::SetString("PrevDatee", c.text);
+    EnergyManager* e = Create();
+    EXPECT_EQ(e->Energy(), c.energy);
+    EXPECT_EQ(Prefs::GetInt("UserEnergy", -99), c.energy);
+    EXPECT_EQ(EnergyManager::RemainingTime, c.remaining);
+    EXPECT_EQ(e->IsInvoking("AddEnergyByTime"), c.energy < 5);
+    if (c.anchorAgoSeconds == -2) {
+      EXPECT_FALSE(Prefs::HasKey("PrevDatee"));
+    } else if (c.anchorAgoSeconds >= 0) {
+      EXPECT_EQ(Prefs::GetString("PrevDatee"), At(now - seconds(c.anchorAgoSeconds)));
+    }
+    Destroy(e->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(EnergyTest, CappedCatchUpLeavesTheAnchorForTheNextOneToDelete) {
+  Prefs::SetInt("UserEnergy", 4);
+  Prefs::SetString("PrevDatee", At(now - minutes(25)));
+  EnergyManager* e = Create();
+  EXPECT_EQ(e->Energy(), 5);
+  EXPECT_EQ(Prefs::GetString("PrevDatee"), At(now - minutes(5)));
+  e->CheckEnergyAddByTime();
+  EXPECT_FALSE(Prefs::HasKey("PrevDatee"));
+}
+
+TEST_F(EnergyTest, SetterCapsCancelsAndHasNoFloor) {
+  Prefs::SetInt("UserEnergy", 1);
+  EnergyManager* e = Create();
+  ASSERT_TRUE(e->IsInvoking("AddEnergyByTime"));
+  std::vector<int> seen;
+  e->EnergyChanged.Subscribe(e, [&](int v) { seen.push_back(v); });
+  e->SetEnergy(7);
+  EXPECT_EQ(e->Energy(), 5);
+  EXPECT_EQ(Prefs::GetInt("UserEnergy"), 5);
+  EXPECT_EQ(Prefs::GetString("PrevDatee"), "nope");
+  EXPECT_EQ(EnergyManager::RemainingTime, 0);
+  EXPECT_FALSE(e->IsInvoking());
+  e->SetEnergy(-2);
+  EXPECT_EQ(e->Energy(), -2);
+  e->AddEnergy(int64_t{1} << 40);  // an absurd reward saturates, then caps
+  EXPECT_EQ(e->Energy(), 5);
+  EXPECT_EQ(seen, (std::vector<int>{5, -2, 5}));
+}
+
+TEST_F(EnergyTest, DelayedRefillRunsInGameTimeAndLogs) {
+  Prefs::SetInt("UserEnergy", 3);
+  Prefs::SetString("PrevDatee", At(now - minutes(9)));
+  EnergyManager* e = Create();
+  EXPECT_EQ(EnergyManager::RemainingTime, 60);
+  Time::SetTimeScale(0);
+  Seconds(120);
+  EXPECT_EQ(e->Energy(), 3) << "the delayed call stands still at time scale 0";
+  Time::SetTimeScale(1);
+  clock.Advance(60);
+  Seconds(61);
+  EXPECT_EQ(e->Energy(), 4);
+  EXPECT_TRUE(Log::Contains("added on: " + At(clock.Now())));
+  EXPECT_EQ(Prefs::GetString("PrevDatee"), At(clock.Now()));
+  EXPECT_EQ(EnergyManager::RemainingTime, 600);
+  Seconds(601);
+  EXPECT_EQ(e->Energy(), 5);
+  EXPECT_FALSE(Prefs::HasKey("PrevDatee"));
+  EXPECT_FALSE(e->IsInvoking());
+}
+
+TEST_F(EnergyTest, PausingAndResumingAHundredTimesAddsNothingExtra) {
+  Prefs::SetInt("UserEnergy", 1);
+  Prefs::SetString("PrevDatee", At(now - minutes(4)));
+  EnergyManager* e = Create();
+  const std::string anchor = Prefs::GetString("PrevDatee");
+  for (int i = 0; i < 100; ++i) {
+    engine->SetApplicationPaused(true);
+    Frames(1);
+    clock.Advance(3);  // five minutes in all, out of the six still needed
+    engine->SetApplicationPaused(false);
+    Frames(1);
+  }
+  EXPECT_EQ(e->Energy(), 1);
+  EXPECT_EQ(Prefs::GetString("PrevDatee"), anchor);
+  EXPECT_EQ(EnergyManager::RemainingTime, 60);
+  // The last minute then brings exactly one point, and the next is a whole interval away.
+  clock.Advance(60);
+  e->OnApplicationPause(false);
+  EXPECT_EQ(e->Energy(), 2);
+  EXPECT_EQ(EnergyManager::RemainingTime, 600);
+}
+
+// Thousands grouped with dots and a comma for decimals: what a number-formatting anchor would trip on.
+struct DottedGrouping : std::numpunct<char> {
+  char do_thousands_sep() const override { return '.'; }
+  char do_decimal_point() const override { return ','; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(EnergyTest, AnchorWrittenUnderOneLocaleReadsUnderAnother) {
+  Prefs::SetInt("UserEnergy", 2);
+  std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DottedGrouping));
+  Prefs::SetString("PrevDatee", "nope");
+  EnergyManager* e = Create();  // writes the anchor now, under the dotted locale
+  const std::string written = Prefs::GetString("PrevDatee");
+  Destroy(e->gameObject());
+  Frames(1);
+  std::locale::global(previous);
+  clock.Advance(25 * 60);
+  e = Create();
+  EXPECT_EQ(e->Energy(), 4) << written;
+  EXPECT_EQ(EnergyManager::RemainingTime, 300);
+}
+
+TEST_F(EnergyTest, TimeTextAndCountdownLabel) {
+  struct Case {
+    int time;
+    const char* text;
+  } cases[] = {{0, "0:00"}, {59, "0:59"}, {65, "1:05"}, {600, "10:00"}, {3599, "59:59"}, {3600, "60:00"}};
+  for (auto c : cases) EXPECT_EQ(EnergyTimerController::GetTimeText(c.time), c.text) << c.time;
+
+  GameObject* go = GameObject::Create("Countdown");
+  auto* label = go->AddComponent<Text>();
+  go->AddComponent<EnergyTimerController>();
+  EnergyManager::RemainingTime = 2;
+  Seconds(1.05);
+  EXPECT_EQ(label->text, "0:02");
+  Seconds(1);
+  EXPECT_EQ(label->text, "0:01");
+  Seconds(1);
+  EXPECT_EQ(label->text, "") << "nothing once the time has run out";
+  Seconds(3);
+  EXPECT_EQ(label->text, "");
+  EXPECT_LT(EnergyManager::RemainingTime, 0);
+  // Real time, not game time: a stopped game still counts down.
+  EnergyManager::RemainingTime = 90;
+  Time::SetTimeScale(0);
+  Seconds(1);
+  EXPECT_EQ(label->text, "1:30");
+  Seconds(1);
+  EXPECT_EQ(label->text, "1:29");
+  Time::SetTimeScale(1);
+}
+
+}  // namespace
+}  // namespace ls::testing

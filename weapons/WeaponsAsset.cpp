@@ -1,0 +1,208 @@
+// Reading the loadout asset and its saved flags.
+#include "weapons/WeaponsAsset.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+#include "platform/json/JsonRead.h"
+#include "platform/json/StoredText.h"
+#include "platform/store/Prefs.h"
+#include "weapons/WeaponSkins.h"
+
+namespace ls {
+namespace {
+
+using json = nlohmann::json;
+
+std::unique_ptr<WeaponsAsset>& SharedSlot() {
+  static std::unique_ptr<WeaponsAsset> slot;
+  return slot;
+}
+
+bool Flag(const json& obj, std::string_view key) {
+  const json* v = JsonRead::Field(obj, key);
+  if (!v) return false;
+  if (v->is_boolean()) return v->get<bool>();
+  return v->is_string() && v->get<std::string>() == "true";
+}
+
+Vec3 ReadVec3(const json& obj, std::string_view key) {
+  Vec3 v{0, 0, 0};
+  if (const json* a = JsonRead::ReadArray(obj, key))
+    for (size_t i = 0; i < 3 && i < a->size(); ++i) v[static_cast<int>(i)] = JsonRead::AsFloat((*a)[i]);
+  return v;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+WeaponsAsset& WeaponsAsset::Shared() {
+  if (!SharedSlot()) ReloadShared();
+  return *SharedSlot();
+}
+
+void WeaponsAsset::ReloadShared() {
+  auto asset = std::make_unique<WeaponsAsset>();
+  if (auto text = Resources::LoadText(ResourceName)) {
+    std::vector<std::string> problems;
+    *asset = Read(*text, problems);
+    for (const std::string& p : problems) Log::Error("loadout.json: " + p);
+  } else {
+    Log::Error("loadout.json: missing");
+  }
+  SharedSlot() = std::move(asset);
+}
+
+WeaponsAsset WeaponsAsset::Read(std::string_view text, std::vector<std::string>& problems) {
+  WeaponsAsset asset;
+  auto doc = JsonRead::Parse(text);
+  if (!doc || !doc->is_object()) {
+    problems.push_back("not a JSON object");
+    return asset;
+  }
+  const json* cats = JsonRead::ReadArray(*doc, "weaponsData");
+  if (!cats || cats->empty()) {
+    problems.push_back("\"weaponsData\" must be an array with at least one category");
+    return asset;
+  }
+  for (size_t i = 0; i < cats->size(); ++i) {
+    const json& c = (*cats)[i];
+    WeaponsData cat;
+    cat.name = JsonRead::ReadString(c, "name");
+    cat.weaponCatBtnSprite = JsonRead::ReadString(c, "weaponCatBtnSprite");
+    cat.selected = JsonRead::ReadBool(c, "selected");
+    const std::string where = "category " + std::to_string(i) + " " + Quoted(cat.name) + ": ";
+    const json* weapons = JsonRead::ReadArray(c, "weaponsList");
+    if (!weapons || weapons->empty()) problems.push_back(where + "needs at least one weapon");
+    if (weapons)
+      for (size_t j = 0; j < weapons->size(); ++j) {
+        const json& w = (*weapons)[j];
+        WeaponsList weapon;
+        weapon.name = JsonRead::ReadString(w, "name");
+        weapon.weaponId = JsonRead::ReadInt(w, "weaponId");
+        weapon.weaponBtnSprite = JsonRead::ReadString(w, "weaponBtnSprite");
+        weapon.weaponModel = JsonRead::ReadString(w, "weaponModel");
+        weapon.unlock = JsonRead::ReadBool(w, "unlock");
+        weapon.buy = JsonRead::ReadBool(w, "buy");
+        weapon.selected = JsonRead::ReadBool(w, "selected");
+        weapon.Price = JsonRead::ReadInt(w, "Price");
+        weapon.buyOptions =
+            JsonRead::ReadInt(w, "buyOptions") == 1 ? BuyOptions::WithDiamonds : BuyOptions::WithCoins;
+        const std::string at = where + "weapon " + std::to_string(j) + " " + Quoted(weapon.name) + ": ";
+        if (weapon.name.empty()) problems.push_back(at + "needs a name");
+        if (weapon.Price < 0) problems.push_back(at + "Price must not be negative");
+        if (weapon.weaponModel.empty() || !Templates::Has(weapon.weaponModel))
+          problems.push_back(at + "weaponModel " + Quoted(weapon.weaponModel) +
+                             " is not a template of the game");
+        if (const json* custom = JsonRead::ReadArray(w, "customization"))
+          for (size_t c2 = 0; c2 < custom->size(); ++c2) {
+            const json& cj = (*custom)[c2];
+            CustomizationSpec spec;
+            spec.name = JsonRead::ReadString(cj, "name");
+            spec.Id = JsonRead::ReadInt(cj, "Id");
+            spec.customizationSprite = JsonRead::ReadString(cj, "customizationSprite");
+            std::string type = JsonRead::ReadString(cj, "customizableType");
+            auto parsed = Enums::TryParseEnum<CustomizableType>(type);
+            if (!parsed)
+              problems.push_back(at + "customization " + std::to_string(c2) + ": customizableType " +
+                                 Quoted(type) + " is not Muzzle, Sight or Texture");
+            spec.customizableType = parsed.value_or(CustomizableType::Muzzle);
+            spec.camPosition = ReadVec3(cj, "camPosition");
+            spec.camRotation = ReadVec3(cj, "camRotation");
+            if (const json* parts = JsonRead::ReadArray(cj, "weaponCustomizationDetail"))
+              for (size_t d = 0; d < parts->size(); ++d) {
+                const json& pj = (*parts)[d];
+                PartSpec part;
+                part.name = JsonRead::ReadString(pj, "name");
+                part.Id = JsonRead::ReadInt(pj, "Id");
+                part.btnTexture = JsonRead::ReadString(pj, "btnTexture");
+                part.detail = JsonRead::ReadString(pj, "detail");
+                part.buy = JsonRead::ReadBool(pj, "buy");
+                part.price = JsonRead::ReadInt(pj, "price");
+                part.buyOptions = JsonRead::ReadInt(pj, "buyOptions") == 1 ? BuyOptions::WithDiamonds
+                                                                           : BuyOptions::WithCoins;
+                const std::string pat = at + "customization " + std::to_string(c2) + " part " +
+                                        std::to_string(d) + " " + Quoted(part.name) + ": ";
+                if (part.price < 0) problems.push_back(pat + "price must not be negative");
+                if (spec.customizableType == CustomizableType::Texture && !WeaponSkins::Has(part.btnTexture))
+                  problems.push_back(pat + "btnTexture " + Quoted(part.btnTexture) +
+                                     " is not a skin of the game");
+                spec.parts.push_back(std::move(part));
+              }
+            weapon.customization.push_back(std::move(spec));
+          }
+        cat.weaponsList.push_back(std::move(weapon));
+      }
+    asset.weaponsData.push_back(std::move(cat));
+  }
+  return asset;
+}
+
+const WeaponsAsset::WeaponsList* WeaponsAsset::Find(std::string_view weaponName) const {
+  for (const auto& c : weaponsData)
+    for (const auto& w : c.weaponsList)
+      if (w.name == weaponName) return &w;
+  return nullptr;
+}
+
+std::string WeaponsAsset::SaveText() const {
+  nlohmann::ordered_json cats = nlohmann::ordered_json::array();
+  for (const WeaponsData& c : weaponsData) {
+    nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
+    for (const WeaponsList& w : c.weaponsList) {
+      nlohmann::ordered_json o;
+      o["unlock"] = w.unlock;
+      o["buy"] = w.buy;
+      o["selected"] = w.selected;
+      weapons.push_back(std::move(o));
+    }
+    nlohmann::ordered_json o;
+    o["selected"] = c.selected;
+    o["WeaponsList"] = std::move(weapons);
+    cats.push_back(std::move(o));
+  }
+  nlohmann::ordered_json doc;
+  doc["Weapons"] = std::move(cats);
+  return StoredText::Write(doc);
+}
+
+void WeaponsAsset::SaveGame() const { Prefs::SetString(SaveKey, SaveText()); }
+
+bool WeaponsAsset::LoadSaved(std::string_view text, int& catId, int& listId) {
+  auto drop = [&](const std::string& why) {
+    Log::Warning(SaveKey + ": " + why + "; the saved loadout flags are dropped");
+    return false;
+  };
+  if (text.size() > kMaxSavedText) return drop("too long (" + std::to_string(text.size()) + " bytes)");
+  auto doc = JsonRead::Parse(text);
+  if (!doc) return drop("not readable JSON");
+  const json* cats = doc->is_object() ? JsonRead::ReadArray(*doc, "Weapons") : nullptr;
+  if (!cats) return drop("no \"Weapons\" array");
+  for (const json& c : *cats) {
+    if (!c.is_object()) return drop("a category entry is not an object");
+    const json* weapons = JsonRead::ReadArray(c, "WeaponsList");
+    if (!weapons) return drop("a category entry has no \"WeaponsList\" array");
+    for (const json& w : *weapons)
+      if (!w.is_object()) return drop("a weapon entry is not an object");
+  }
+  for (size_t i = 0; i < cats->size() && i < weaponsData.size(); ++i) {
+    const json& c = (*cats)[i];
+    WeaponsData& cat = weaponsData[i];
+    cat.selected = Flag(c, "selected");
+    if (cat.selected) catId = static_cast<int>(i);
+    const json& weapons = *JsonRead::ReadArray(c, "WeaponsList");
+    for (size_t j = 0; j < weapons.size() && j < cat.weaponsList.size(); ++j) {
+      WeaponsList& w = cat.weaponsList[j];
+      w.unlock = Flag(weapons[j], "unlock");
+      w.buy = Flag(weapons[j], "buy");
+      w.selected = Flag(weapons[j], "selected");
+      if (w.selected) listId = static_cast<int>(j);
+    }
+  }
+  return true;
+}
+
+}  // namespace ls

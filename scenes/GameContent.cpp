@@ -4,6 +4,7 @@
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/MissionScenes.h"
 #include "scenes/MissionScreenScene.h"
 #include "scenes/RangeScene.h"
 #include "scenes/WeaponModels.h"
@@ -25,6 +26,7 @@ void GameContent::Register() {
   WeaponModels::RegisterTemplates();
   WeaponStoreScene::Register();
   LoadoutScene::Register();
+  MissionScenes::Register();
   // Last: stand-ins only for mode scenes nobody has built.
   MissionPlaceholderScenes::Register();
 }

@@ -45,20 +45,25 @@ class LoadoutTest : public testing::WeaponStoreFixture {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   }
-  GameObject* Part(int c, int d) { return Custom()->weaponCustomization[c].weaponCustomizationDetail[d].customizeObject.get(); }
+  GameObject* Part(int c, int d) {
+    return Custom()->weaponCustomization[c].weaponCustomizationDetail[d].customizeObject.get();
+  }
   std::string Skin() { return Custom()->meshRenderers[0]->material.texture; }
 };
 
 TEST_F(LoadoutTest, FirstLaunchSavesTheAuthoredFlagsUnderTheLoadoutsOwnKey) {
   EXPECT_EQ(Prefs::GetInt("FirstOpen"), 1);
-  EXPECT_EQ(Prefs::GetString("LoadoutWeaponsData"),
-            "{\"Weapons\":[ {\"selected\":\"true\", \"WeaponsList\":[ {\"unlock\":\"true\", \"buy\":\"false\", "
-            "\"selected\":\"true\"}, {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
-            "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"} ]}, {\"selected\":\"false\", "
-            "\"WeaponsList\":[ {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"} ]}, "
-            "{\"selected\":\"false\", \"WeaponsList\":[ {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
-            "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, {\"unlock\":\"false\", \"buy\":\"false\", "
-            "\"selected\":\"false\"}, {\"unlock\":\"true\", \"buy\":\"false\", \"selected\":\"false\"} ]} ]}");
+  EXPECT_EQ(
+      Prefs::GetString("LoadoutWeaponsData"),
+      "{\"Weapons\":[ {\"selected\":\"true\", \"WeaponsList\":[ {\"unlock\":\"true\", \"buy\":\"false\", "
+      "\"selected\":\"true\"}, {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
+      "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"} ]}, {\"selected\":\"false\", "
+      "\"WeaponsList\":[ {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"} ]}, "
+      "{\"selected\":\"false\", \"WeaponsList\":[ {\"unlock\":\"false\", \"buy\":\"false\", "
+      "\"selected\":\"false\"}, "
+      "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, {\"unlock\":\"false\", "
+      "\"buy\":\"false\", "
+      "\"selected\":\"false\"}, {\"unlock\":\"true\", \"buy\":\"false\", \"selected\":\"false\"} ]} ]}");
   EXPECT_FALSE(Prefs::HasKey("LevelSaveData"));
   EXPECT_FALSE(Prefs::HasKey("NewWeaponsData"));
 }
@@ -81,7 +86,8 @@ TEST_F(LoadoutTest, ButtonsFollowOwnershipEquipAndCustomization) {
     EXPECT_EQ(On(Screen().btnEquipe), c.equip);
     EXPECT_EQ(On(Screen().btnEquiped), c.equipped);
     EXPECT_EQ(On(Screen().btnCustomization), c.customize);
-    EXPECT_EQ(Screen().txtWeaponNameInWeaponScreen->text, Asset().weaponsData[c.cat].weaponsList[c.list].name);
+    EXPECT_EQ(Screen().txtWeaponNameInWeaponScreen->text,
+              Asset().weaponsData[c.cat].weaponsList[c.list].name);
   }
 }
 
@@ -132,7 +138,8 @@ TEST_F(LoadoutTest, PurchasesPayTheirOwnBalanceOnceAndAShortBalanceOpensTheStore
       Store().BuyClick(c.cat, c.list);
       Store().BuyClick(c.cat, c.list);
       owned = Asset().weaponsData[c.cat].weaponsList[c.list].buy;
-      EXPECT_EQ(Prefs::GetString("LoadoutWeaponsData").find("\"buy\":\"true\"") != std::string::npos, c.bought);
+      EXPECT_EQ(Prefs::GetString("LoadoutWeaponsData").find("\"buy\":\"true\"") != std::string::npos,
+                c.bought);
     }
     Frames(1);
     EXPECT_EQ(owned, c.bought);
@@ -149,10 +156,11 @@ TEST_F(LoadoutTest, EquippingClearsEveryOtherCategoryAndWeapon) {
   Store().EquipeClick();
   const std::string saved = Prefs::GetString("LoadoutWeaponsData");
   EXPECT_EQ(Count(saved, "\"selected\":\"true\""), 2) << saved;
-  EXPECT_NE(saved.find("{\"selected\":\"true\", \"WeaponsList\":[ {\"unlock\":\"false\", \"buy\":\"false\", "
-                       "\"selected\":\"false\"}, {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
-                       "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, {\"unlock\":\"true\", "
-                       "\"buy\":\"false\", \"selected\":\"true\"} ]}"),
+  EXPECT_NE(saved.find(
+                "{\"selected\":\"true\", \"WeaponsList\":[ {\"unlock\":\"false\", \"buy\":\"false\", "
+                "\"selected\":\"false\"}, {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
+                "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, {\"unlock\":\"true\", "
+                "\"buy\":\"false\", \"selected\":\"true\"} ]}"),
             std::string::npos)
       << saved;
   EXPECT_FALSE(Asset().weaponsData[0].selected);
@@ -296,7 +304,8 @@ TEST_F(LoadoutTest, UnreadableLoadoutFlagsAreLoggedAndDroppedAndTheContentStands
       {"Weapons is a number", "{\"Weapons\":3}"},
       {"a category that is text", "{\"Weapons\":[ \"x\" ]}"},
       {"a weapon list that is an object", "{\"Weapons\":[ {\"selected\":\"true\", \"WeaponsList\":{}} ]}"},
-      {"a weapon that is an array", "{\"Weapons\":[ {\"selected\":\"true\", \"WeaponsList\":[ [ \"true\" ] ]} ]}"},
+      {"a weapon that is an array",
+       "{\"Weapons\":[ {\"selected\":\"true\", \"WeaponsList\":[ [ \"true\" ] ]} ]}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/store/Prefs.h"
-#include "state/ScreenManager.h"
 #include "state/GlobalValue.h"
+#include "state/ScreenManager.h"
 #include "tests/support/WeaponStoreFixture.h"
 #include "weapons/InAppWeaponTextureHandler.h"
 
@@ -21,7 +21,8 @@ class WeaponStoreTest : public testing::WeaponStoreFixture {
   WeaponData& Data() { return WeaponData::Shared(); }
   std::string ModelTexture() {
     auto* h = InAppWeaponTextureHandler::Instance.get();
-    return h && !h->meshRenderers.empty() && h->meshRenderers[0] ? h->meshRenderers[0]->material.texture : "<none>";
+    return h && !h->meshRenderers.empty() && h->meshRenderers[0] ? h->meshRenderers[0]->material.texture
+                                                                 : "<none>";
   }
   void Browse(int weapon, int skin) {
     Screen().WeaponButtonClick(weapon, skin);
@@ -37,12 +38,15 @@ TEST_F(WeaponStoreTest, FirstLaunchSavesOnlyWeaponZeroSkinZeroOwnedAndEquipped) 
   Open("WeaponScreen_New");
   EXPECT_EQ(Prefs::GetString("NewWeaponsData"),
             "{\"Weapons\":[ "
-            "{\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"true\", \"buy\":\"true\", \"selected\":\"true\"}, "
+            "{\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"true\", \"buy\":\"true\", "
+            "\"selected\":\"true\"}, "
             "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
             "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
             "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"} ]}, "
-            "{\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"} ]}, "
-            "{\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
+            "{\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"false\", \"buy\":\"false\", "
+            "\"selected\":\"false\"} ]}, "
+            "{\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"false\", \"buy\":\"false\", "
+            "\"selected\":\"false\"}, "
             "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"} ]} ]}");
   EXPECT_EQ(Prefs::GetInt("FirstOpen"), 1);
   EXPECT_EQ(Prefs::GetInt("WeaponID"), 0);
@@ -55,10 +59,12 @@ TEST_F(WeaponStoreTest, FirstLaunchSavesOnlyWeaponZeroSkinZeroOwnedAndEquipped) 
 
 TEST_F(WeaponStoreTest, ALaterLaunchKeepsWhatWasSavedAndDoesNotResetAgain) {
   Prefs::SetInt("FirstOpen", 1);
-  Prefs::SetString("NewWeaponsData",
-                   "{\"Weapons\":[ {\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"true\", \"buy\":\"true\", "
-                   "\"selected\":\"true\"} ]}, {\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"false\", "
-                   "\"buy\":\"true\", \"selected\":\"true\"} ]} ]}");
+  Prefs::SetString(
+      "NewWeaponsData",
+      "{\"Weapons\":[ {\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"true\", "
+      "\"buy\":\"true\", "
+      "\"selected\":\"true\"} ]}, {\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"false\", "
+      "\"buy\":\"true\", \"selected\":\"true\"} ]} ]}");
   Open("WeaponScreen_New");
   EXPECT_EQ(Prefs::GetInt("WeaponID"), 1);
   EXPECT_EQ(Prefs::GetInt("WeaponTextureID"), 0);
@@ -76,11 +82,12 @@ TEST_F(WeaponStoreTest, SkinArrowsWrapAroundTheWeaponsSkins) {
     const char* texture;
   } cases[] = {
       {0, 3, true, 0, "skin_woodland"}, {0, 0, false, 3, "skin_gold"}, {0, 1, true, 2, "skin_arctic"},
-      {0, 2, false, 1, "skin_desert"},  {1, 0, true, 0, "skin_urban"},  {1, 0, false, 0, "skin_urban"},
+      {0, 2, false, 1, "skin_desert"},  {1, 0, true, 0, "skin_urban"}, {1, 0, false, 0, "skin_urban"},
       {2, 1, true, 0, "skin_tiger"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("weapon " + std::to_string(c.weapon) + " skin " + std::to_string(c.from) + (c.right ? " right" : " left"));
+    SCOPED_TRACE("weapon " + std::to_string(c.weapon) + " skin " + std::to_string(c.from) +
+                 (c.right ? " right" : " left"));
     Browse(c.weapon, c.from);
     c.right ? Screen().Right() : Screen().Left();
     EXPECT_EQ(WeaponHandler::selectedIndexForTexture, c.to);
@@ -127,7 +134,10 @@ TEST_F(WeaponStoreTest, BuyingASkinPaysItsOwnBalanceOwnsTheWeaponAndEquipsIt) {
     EXPECT_EQ(Prefs::GetInt("gun2"), c.bought ? 1 : 0);
     EXPECT_EQ(Prefs::GetInt("WeaponID"), c.bought ? 2 : 0);
     EXPECT_EQ(CountNamed("StorePopup"), popupsBefore + (c.bought ? 0 : 1));
-    bool savedOwned = Prefs::GetString("NewWeaponsData").find("{\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"false\", \"buy\":\"true\", \"selected\":\"true\"}") != std::string::npos;
+    bool savedOwned = Prefs::GetString("NewWeaponsData")
+                          .find(
+                              "{\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"false\", "
+                              "\"buy\":\"true\", \"selected\":\"true\"}") != std::string::npos;
     EXPECT_EQ(savedOwned, c.bought);
   }
 }
@@ -144,10 +154,11 @@ TEST_F(WeaponStoreTest, EquipOfWeaponTwoLeavesTheOldSkinMarkedButLoadingReadsOnl
   EXPECT_EQ(Prefs::GetInt("WeaponTextureID"), 1);
   const std::string saved = Prefs::GetString("NewWeaponsData");
   // Weapon 0 is no longer equipped, yet its skin 3 keeps its own selected flag.
-  EXPECT_NE(saved.find("{\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"true\", \"buy\":\"true\", "
-                       "\"selected\":\"false\"}, {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
-                       "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, {\"unlock\":\"false\", "
-                       "\"buy\":\"true\", \"selected\":\"true\"} ]}"),
+  EXPECT_NE(saved.find(
+                "{\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"true\", \"buy\":\"true\", "
+                "\"selected\":\"false\"}, {\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, "
+                "{\"unlock\":\"false\", \"buy\":\"false\", \"selected\":\"false\"}, {\"unlock\":\"false\", "
+                "\"buy\":\"true\", \"selected\":\"true\"} ]}"),
             std::string::npos)
       << saved;
   Prefs::SetInt("WeaponTextureID", 3);
@@ -183,7 +194,8 @@ TEST_F(WeaponStoreTest, AStoredSelectionOutsideTheDataFallsBackToWeaponZeroSkinZ
     Prefs::SetInt("WeaponID", c.weapon);
     Prefs::SetInt("WeaponTextureID", c.skin);
     Open("WeaponScreen_New");
-    EXPECT_TRUE(Log::Contains("stored weapon " + std::to_string(c.weapon) + " skin " + std::to_string(c.skin) +
+    EXPECT_TRUE(Log::Contains("stored weapon " + std::to_string(c.weapon) + " skin " +
+                              std::to_string(c.skin) +
                               " is not in the weapon store data; showing weapon 0 skin 0"));
     EXPECT_EQ(Prefs::GetInt("WeaponID"), 0);
     EXPECT_EQ(Prefs::GetInt("WeaponTextureID"), 0);
@@ -224,8 +236,10 @@ TEST_F(WeaponStoreTest, TheBrowsedWeaponOutlastsTheScene) {
 // The saved-flag reader on its own: texts that cannot be ours change nothing and say so.
 TEST_F(WeaponStoreTest, UnreadableSavedFlagsAreLoggedAndDropped) {
   const std::string good =
-      "{\"Weapons\":[ {\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"true\", \"buy\":\"true\", "
-      "\"selected\":\"true\"} ]}, {\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"true\", \"buy\":\"true\", "
+      "{\"Weapons\":[ {\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":\"true\", "
+      "\"buy\":\"true\", "
+      "\"selected\":\"true\"} ]}, {\"selected\":\"true\", \"texturesForWeapons\":[ {\"unlock\":\"true\", "
+      "\"buy\":\"true\", "
       "\"selected\":\"true\"} ]} ]}";
   struct Case {
     const char* name;
@@ -237,9 +251,11 @@ TEST_F(WeaponStoreTest, UnreadableSavedFlagsAreLoggedAndDropped) {
       {"too long", good + std::string(WeaponData::kMaxSavedText, ' '), "too long"},
       {"not an object", "[ \"Weapons\" ]", "no \"Weapons\" array"},
       {"Weapons not an array", "{\"Weapons\":\"true\"}", "no \"Weapons\" array"},
-      {"a weapon that is a number", "{\"Weapons\":[ {\"selected\":\"true\", \"texturesForWeapons\":[  ]}, 7 ]}",
+      {"a weapon that is a number",
+       "{\"Weapons\":[ {\"selected\":\"true\", \"texturesForWeapons\":[  ]}, 7 ]}",
        "a weapon entry is not an object"},
-      {"skins not an array", "{\"Weapons\":[ {\"selected\":\"true\", \"texturesForWeapons\":{\"buy\":\"true\"}} ]}",
+      {"skins not an array",
+       "{\"Weapons\":[ {\"selected\":\"true\", \"texturesForWeapons\":{\"buy\":\"true\"}} ]}",
        "a weapon entry has no \"texturesForWeapons\" array"},
       {"a skin that is text", "{\"Weapons\":[ {\"selected\":\"true\", \"texturesForWeapons\":[ \"buy\" ]} ]}",
        "a skin entry is not an object"},
@@ -266,7 +282,8 @@ TEST_F(WeaponStoreTest, SavedFlagsReadTolerantlyAndIgnoreWhatTheDataHasNot) {
   ASSERT_TRUE(data.LoadSaved(
       "{\"Weapons\":[ {\"selected\":\"false\", \"texturesForWeapons\":[ {\"unlock\":1, \"buy\":\"yes\"}, "
       "{\"buy\":true, \"selected\":\"true\"}, {}, {}, {\"buy\":\"true\"}, {\"buy\":\"true\"} ]}, "
-      "{\"selected\":\"false\", \"texturesForWeapons\":[  ]}, {\"selected\":\"true\", \"texturesForWeapons\":[ "
+      "{\"selected\":\"false\", \"texturesForWeapons\":[  ]}, {\"selected\":\"true\", "
+      "\"texturesForWeapons\":[ "
       "{\"buy\":\"true\"}, {\"buy\":\"true\", \"selected\":\"true\"}, {\"buy\":\"true\"} ]}, "
       "{\"selected\":\"true\", \"texturesForWeapons\":[ {\"buy\":\"true\", \"selected\":\"true\"} ]} ]}"));
   const auto& w0 = data.weaponsList[0].texturesForWeapons;

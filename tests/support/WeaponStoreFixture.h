@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "tests/GameFixture.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Widgets.h"
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
+#include "tests/GameFixture.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponHandler.h"
 #include "weapons/WeaponsAsset.h"
@@ -25,7 +25,8 @@ class WeaponStoreFixture : public GameFixture {
     WeaponHandler::selectedIndexForWeapon = 0;
     WeaponHandler::selectedIndexForTexture = 0;
     if (!Templates::Has("StorePopup"))
-      Templates::Register("StorePopup", [](Transform* parent) { return GameObject::Create("StorePopup", parent); });
+      Templates::Register("StorePopup",
+                          [](Transform* parent) { return GameObject::Create("StorePopup", parent); });
   }
   void TearDown() override {
     GameFixture::TearDown();
@@ -72,7 +73,9 @@ class WeaponStoreFixture : public GameFixture {
     return t ? t->text : "<none>";
   }
   CoinManager& Coins() { return *GameObject::FindWithTag("MainScripts")->GetComponent<CoinManager>(); }
-  DiamondManager& Diamonds() { return *GameObject::FindWithTag("MainScripts")->GetComponent<DiamondManager>(); }
+  DiamondManager& Diamonds() {
+    return *GameObject::FindWithTag("MainScripts")->GetComponent<DiamondManager>();
+  }
 };
 
 }  // namespace ls::testing

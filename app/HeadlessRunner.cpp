@@ -1,5 +1,6 @@
 // Headless runs.
 #include "app/HeadlessRunner.h"
+#include "app/PlayCommands.h"
 
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "app/EconomyCommands.h"
 #include "app/FrontendCommands.h"
 #include "app/GameApp.h"
+#include "app/KitCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/WeaponStoreCommands.h"
@@ -25,6 +27,8 @@ void RegisterAllScriptCommands() {
   ScriptCommands::RegisterCore();
   EconomyCommands::Register();
   RegisterFrontendCommands();
+  RegisterPlayCommands();
+  RegisterKitCommands();
   WeaponStoreCommands::Register();
 }
 

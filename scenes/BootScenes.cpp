@@ -102,9 +102,6 @@ void BootScenes::Register() {
     barLogic->percent = percent;
   });
 
-  Engine::RegisterScene("MissionScreen", [] {
-    Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}});
-  });
 }
 
 }  // namespace ls

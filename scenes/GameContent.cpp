@@ -5,7 +5,9 @@
 #include "scenes/LoadoutScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuTemplates.h"
-#include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/MissionScenes.h"
+#include "scenes/MissionScreenScene.h"
+#include "scenes/RangeScene.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
 #include "scenes/WeaponStoreScene.h"
@@ -21,12 +23,13 @@ void GameContent::Register() {
   BootScenes::Register();
   MenuTemplates::Register();
   MainMenuScene::Register();
+  MissionScreenScene::Register();
   WeaponScreenScene::Register();
+  RangeScene::Register();
   WeaponModels::RegisterTemplates();
   WeaponStoreScene::Register();
   LoadoutScene::Register();
-  // Last: stand-ins only for mode scenes nobody has built.
-  MissionPlaceholderScenes::Register();
+  MissionScenes::Register();
 }
 
 }  // namespace ls

@@ -8,6 +8,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiStyle.h"
 #include "scenes/WeaponScreenWeapons.h"
 #include "weapons/UpgradeMenuControler.h"
 #include "weapons/WeaponListController.h"
@@ -17,17 +18,19 @@
 namespace ls {
 namespace {
 
-const Color kBackground{0.08f, 0.1f, 0.13f, 1};
-const Color kPanel{0.1f, 0.12f, 0.16f, 0.86f};
-const Color kAccent{0.95f, 0.62f, 0.18f, 1};
+const Color kPanel = UiStyle::kPanel;
+const Color kAccent = UiStyle::kAccent;
+const Color kMuted = UiStyle::kMuted;
 const Color kPreview{0.45f, 0.9f, 0.4f, 1};
 const Color kTrack{0.22f, 0.25f, 0.3f, 1};
-const Color kMuted{0.7f, 0.74f, 0.8f, 1};
 
+// A styled button wired to `handler`; `color` replaces the usual fill for the buttons that lead on.
 template <class F>
 Button* Action(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor, Vec2 pos,
-               Vec2 size, F handler, Color color = {0.16f, 0.2f, 0.26f, 0.95f}) {
-  Button* b = UiFactory::MakeButton(name, parent, label, anchor, pos, size, color);
+               Vec2 size, F handler, Color color = UiStyle::kButton, float fontSize = UiStyle::kBodySize) {
+  Button* b = UiStyle::MakeButton(name, parent, label, anchor, pos, size);
+  b->GetComponent<Image>()->color = color;
+  if (Text* t = b->transform()->Find("Text")->gameObject()->GetComponent<Text>()) t->fontSize = fontSize;
   b->onClick.Subscribe(b, std::move(handler));
   return b;
 }
@@ -38,11 +41,11 @@ Text* LabelOf(Button* b) { return b->transform()->Find("Text")->gameObject()->Ge
 // "UpgradeValue". The bar is exactly the board's scale wide, so a segment's width reads in its pixels.
 Slider* StatRow(Transform* board, const std::string& name, const std::string& title, float y,
                 float maxValue) {
-  GameObject* row = UiFactory::Node(name, board, {0, 0}, {180, y}, {340, 40});
-  Text* t = UiFactory::Label("Title", row->transform(), title, {0, 0.5f}, {55, 0}, {110, 30}, 17, kMuted);
+  GameObject* row = UiFactory::Node(name, board, {0, 0}, {220, y}, {420, 40});
+  Text* t = UiFactory::Label("Title", row->transform(), title, {0, 0.5f}, {50, 0}, {100, 30}, 17, kMuted);
   t->alignment = TextAnchor::MiddleLeft;
   const float w = WeaponStatHudController::BarScale;
-  GameObject* sliderGo = UiFactory::Node("Slider", row->transform(), {0, 0.5f}, {110 + w / 2, 0}, {w, 10});
+  GameObject* sliderGo = UiFactory::Node("Slider", row->transform(), {0, 0.5f}, {100 + w / 2, 0}, {w, 10});
   UiFactory::Fill("Background", sliderGo->transform(), kTrack);
   GameObject* area = GameObject::Create("Fill Area", sliderGo->transform());
   area->layer = 5;
@@ -56,17 +59,18 @@ Slider* StatRow(Transform* board, const std::string& name, const std::string& ti
   slider->interactable = false;
   slider->fillRect = fill->GetComponent<RectTransform>();
   slider->SetRange(0, maxValue);
-  Text* value = UiFactory::Label("Value", row->transform(), "", {1, 0.5f}, {-14, -8}, {80, 24}, 18);
+  Text* value = UiFactory::Label("Value", row->transform(), "", {0, 0.5f}, {330, 0}, {60, 28}, 18);
   value->alignment = TextAnchor::MiddleRight;
   value->bold = true;
   Text* preview =
-      UiFactory::Label("UpgradeValue", row->transform(), "", {1, 0.5f}, {-14, 12}, {80, 20}, 15, kPreview);
-  preview->alignment = TextAnchor::MiddleRight;
+      UiFactory::Label("UpgradeValue", row->transform(), "", {0, 0.5f}, {392, 0}, {56, 28}, 16, kPreview);
+  preview->alignment = TextAnchor::MiddleLeft;
+  preview->bold = true;
   return slider;
 }
 
 void BuildStage(WeaponsScreenController* screen) {
-  RenderSettings::Reset();
+  UiStyle::ApplySceneLook();
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform()->localPosition = screen->TargetPos;
@@ -74,8 +78,7 @@ void BuildStage(WeaponsScreenController* screen) {
   c->fieldOfView = 40;
   c->nearClipPlane = 5;
   c->farClipPlane = 5000;
-  c->clearFlags = CameraClear::SolidColor;
-  c->backgroundColor = kBackground;
+  c->clearFlags = CameraClear::Skybox;
   screen->Camera = cam;
 
   GameObject* light = GameObject::Create("Directional Light");
@@ -83,9 +86,10 @@ void BuildStage(WeaponsScreenController* screen) {
   light->AddComponent<Light>()->intensity = 1.1f;
 
   GameObject* floor = GameObject::Create("Stage");
-  floor->transform()->localPosition = {WeaponScreenWeapons::PositionX, -230, 300};
+  floor->transform()->localPosition = {WeaponScreenWeapons::PositionX, WeaponScreenWeapons::PositionY - 170,
+                                       350};
   auto* r = floor->AddComponent<MeshRenderer>();
-  r->mesh = meshes::Cylinder(700, 10, 32);
+  r->mesh = meshes::Cylinder(650, 8, 40);
   r->material.color = {0.16f, 0.18f, 0.22f, 1};
 }
 
@@ -100,20 +104,21 @@ void WeaponScreenScene::Register() {
 
     GameObject* canvas = UiFactory::Canvas("Canvas");
     Transform* ct = canvas->transform();
+    UiStyle::Backdrop(ct);
 
-    // Statistics board, always on the right.
-    GameObject* boardGo = UiFactory::Panel("StatBoard", ct, {1, 0}, {-195, 290}, {360, 330}, kPanel);
+    // Statistics board, always on the left; a part the camera looks at shows right of the middle.
+    GameObject* boardGo = UiFactory::Panel("StatBoard", ct, {0, 0}, {240, 440}, {450, 300}, kPanel);
     auto* board = boardGo->AddComponent<WeaponStatHudController>();
     Text* name =
-        UiFactory::Label("Name", boardGo->transform(), "", {0.5f, 0}, {0, 28}, {340, 40}, 28, kAccent);
+        UiFactory::Label("Name", boardGo->transform(), "", {0.5f, 0}, {0, 26}, {420, 40}, 28, kAccent);
     name->bold = true;
     board->Name = name;
-    board->DamageSlider = StatRow(boardGo->transform(), "DamageStat", "DAMAGE", 75, 250);
-    board->RangeSlider = StatRow(boardGo->transform(), "RangeStat", "RANGE", 120, 1500);
-    board->StabilitySlider = StatRow(boardGo->transform(), "StabilityStat", "STABILITY", 165, 100);
-    board->MaxZoomSlider = StatRow(boardGo->transform(), "MaxZoomStat", "ZOOM", 210, 20);
-    board->ClipSizeSlider = StatRow(boardGo->transform(), "ClipSizeStat", "CLIP", 255, 25);
-    board->ReloadSlider = StatRow(boardGo->transform(), "ReloadStat", "RELOAD", 300, 5);
+    board->DamageSlider = StatRow(boardGo->transform(), "DamageStat", "DAMAGE", 65, 250);
+    board->RangeSlider = StatRow(boardGo->transform(), "RangeStat", "RANGE", 102, 1500);
+    board->StabilitySlider = StatRow(boardGo->transform(), "StabilityStat", "STABILITY", 139, 100);
+    board->MaxZoomSlider = StatRow(boardGo->transform(), "MaxZoomStat", "ZOOM", 176, 20);
+    board->ClipSizeSlider = StatRow(boardGo->transform(), "ClipSizeStat", "CLIP", 213, 25);
+    board->ReloadSlider = StatRow(boardGo->transform(), "ReloadStat", "RELOAD", 250, 5);
     screen->StatController = board;
 
     Handle<WeaponsScreenController> s = screen;
@@ -134,15 +139,15 @@ void WeaponScreenScene::Register() {
            call(&WeaponsScreenController::OpenCharactersPanel));
     Action("NextButton", bt, "NEXT", {0.5f, 0.5f}, {420, 0}, {260, 80},
            call(&WeaponsScreenController::GoToMissionScreen), {0.85f, 0.5f, 0.12f, 1});
-    GameObject* side = UiFactory::Node("SideButtons", ct, {0, 0}, {90, 300}, {160, 300});
+    GameObject* side = UiFactory::Node("SideButtons", ct, {1, 0}, {-80, 380}, {150, 280});
     Action("WatchVideoButton", side->transform(), "+100 COINS", {0.5f, 0}, {0, 30}, {150, 50},
-           call(&WeaponsScreenController::WatchVideoClicked));
+           call(&WeaponsScreenController::WatchVideoClicked), UiStyle::kButton, UiStyle::kSmallSize);
     Action("StoreButton", side->transform(), "STORE", {0.5f, 0}, {0, 90}, {150, 50},
-           call(&WeaponsScreenController::OpenStorePopup));
+           call(&WeaponsScreenController::OpenStorePopup), UiStyle::kButton, UiStyle::kSmallSize);
     Action("SettingsButton", side->transform(), "SETTINGS", {0.5f, 0}, {0, 150}, {150, 50},
-           call(&WeaponsScreenController::OpenSettingsPopup));
+           call(&WeaponsScreenController::OpenSettingsPopup), UiStyle::kButton, UiStyle::kSmallSize);
     Action("RateUsButton", side->transform(), "RATE US", {0.5f, 0}, {0, 210}, {150, 50},
-           call(&WeaponsScreenController::RateUsClick));
+           call(&WeaponsScreenController::RateUsClick), UiStyle::kButton, UiStyle::kSmallSize);
     screen->BottomMenuPanel = bottom;
 
     // Upgrade menu: a button per part and the buy button.
@@ -161,10 +166,12 @@ void WeaponScreenScene::Register() {
       std::string label = partName;
       for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       int type = static_cast<int>(part);
-      *slot = Action(partName + "Button", upgrade->transform(), label, {0.5f, 0.5f}, {x, 0}, {150, 64},
-                     [mh, type] {
-                       if (UpgradeMenuControler* m = mh.get()) m->ShowUpgradeInfo(type);
-                     });
+      *slot = Action(
+          partName + "Button", upgrade->transform(), label, {0.5f, 0.5f}, {x, 0}, {150, 64},
+          [mh, type] {
+            if (UpgradeMenuControler* m = mh.get()) m->ShowUpgradeInfo(type);
+          },
+          UiStyle::kButton, UiStyle::kSmallSize + 4);
       x += 160;
     }
     Button* buy = Action("BuyUpgradeButton", upgrade->transform(), "", {0.5f, 0.5f}, {480, 0}, {200, 76},
@@ -172,6 +179,8 @@ void WeaponScreenScene::Register() {
                            if (UpgradeMenuControler* m = mh.get()) m->BuyUpgrade();
                          },
                          {0.2f, 0.55f, 0.25f, 1});
+    UiFactory::Label("Caption", buy->transform(), "BUY FOR COINS", {0.5f, 0}, {0, -12}, {200, 18}, 13,
+                     kMuted);
     buy->gameObject()->SetActive(false);
     menu->BuyBtn = buy;
     screen->BuyUpgradeBtn = buy;
@@ -179,19 +188,20 @@ void WeaponScreenScene::Register() {
     screen->UpgradeMenuPanel = upgrade;
 
     // Weapon list: a button per weapon in the catalogue's order, the buy buttons and the equip button.
-    GameObject* listPanel = UiFactory::Panel("WeaponList", ct, {0, 0}, {170, 340}, {300, 560}, kPanel);
+    GameObject* listPanel = UiFactory::Panel("WeaponList", ct, {0.5f, 1}, {0, -60}, {1280, 120}, kPanel);
     auto* list = listPanel->AddComponent<WeaponListController>();
     list->WeaponScrnCtrl = screen;
-    GameObject* buttons = UiFactory::Node("Weapons", listPanel->transform(), {0.5f, 0}, {0, 230}, {280, 440});
+    GameObject* buttons =
+        UiFactory::Node("Weapons", listPanel->transform(), {0.5f, 0.5f}, {0, 0}, {1240, 80});
     list->WeaponButtons = buttons;
     Handle<WeaponListController> lh = list;
-    GameObject* buyGroup = UiFactory::Node("Buy", listPanel->transform(), {0.5f, 1}, {0, -55}, {280, 80});
-    Button* cash = Action("BuyCashButton", buyGroup->transform(), "", {0.5f, 0.5f}, {-70, 0}, {134, 64},
+    GameObject* buyGroup = UiFactory::Node("Buy", listPanel->transform(), {0, 0}, {760, -80}, {300, 80});
+    Button* cash = Action("BuyCashButton", buyGroup->transform(), "", {0.5f, 0.5f}, {-74, 0}, {140, 64},
                           [lh] {
                             if (WeaponListController* l = lh.get()) l->BuySelectedWeaponWithCash();
                           },
                           {0.75f, 0.58f, 0.15f, 1});
-    Button* diamond = Action("BuyDiamondButton", buyGroup->transform(), "", {0.5f, 0.5f}, {70, 0}, {134, 64},
+    Button* diamond = Action("BuyDiamondButton", buyGroup->transform(), "", {0.5f, 0.5f}, {74, 0}, {140, 64},
                              [lh] {
                                if (WeaponListController* l = lh.get()) l->BuyWithDiamonds();
                              },
@@ -203,7 +213,7 @@ void WeaponScreenScene::Register() {
                      kMuted);
     buyGroup->SetActive(false);
     list->btnBuy = buyGroup;
-    Button* equip = Action("SelectButton", listPanel->transform(), "EQUIP", {0.5f, 1}, {0, -55}, {270, 64},
+    Button* equip = Action("SelectButton", listPanel->transform(), "EQUIP", {0, 0}, {760, -80}, {270, 64},
                            [lh] {
                              if (WeaponListController* l = lh.get()) l->ChangeWeapon();
                            },
@@ -226,7 +236,8 @@ void WeaponScreenScene::Register() {
     screen->CharactersPanel = chars;
 
     // Back steps out of a panel, or to the main menu; the top bar carries it once the screen has one.
-    Action("BackButton", ct, "BACK", {0, 0}, {80, 40}, {130, 54}, call(&WeaponsScreenController::Back));
+    Action("BackButton", ct, "BACK", {0, 0}, {80, 40}, {130, 54}, call(&WeaponsScreenController::Back),
+           UiStyle::kButton, UiStyle::kSmallSize + 2);
   });
 }
 

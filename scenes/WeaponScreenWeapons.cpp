@@ -191,9 +191,21 @@ class PartBuilder {
   void Post(Vec4 color, Vec3 center, float radius, float length, Vec3 euler = Vec3(0)) {
     Add(color, *meshes::Cylinder(radius, length, 8), At(center, euler));
   }
-  void Emit(GameObject* part) const {
+  // The middle of every piece so far, in the part's space.
+  Vec3 Centre() const {
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (auto& [key, mesh] : meshes_) {
+      lo = glm::min(lo, mesh->boundsMin());
+      hi = glm::max(hi, mesh->boundsMax());
+    }
+    return meshes_.empty() ? Vec3(0) : (lo + hi) * 0.5f;
+  }
+  // Moves every piece by `offset` and makes one renderer per colour under `part`.
+  void Emit(GameObject* part, Vec3 offset) const {
     int n = 0;
     for (auto& [key, mesh] : meshes_) {
+      for (Vec3& p : mesh->positions) p += offset;
+      mesh->Touch();
       GameObject* go = GameObject::Create("Mesh" + std::to_string(n++), part->transform());
       auto* r = go->AddComponent<MeshRenderer>();
       r->mesh = mesh;
@@ -220,10 +232,13 @@ class PartBuilder {
   std::map<uint32_t, Vec4> colors_;
 };
 
+// The part's child stands at the middle of its pieces, so the camera that looks at a part looks at
+// all of it. Body stays at the model's origin: the model turns about it.
 GameObject* MakePart(GameObject* root, Upgrade part, Vec3 place, const PartBuilder& b) {
   GameObject* go = GameObject::Create(std::string(Enums::NameOf(part)), root->transform());
-  go->transform()->localPosition = place;
-  b.Emit(go);
+  Vec3 centre = part == Upgrade::Body ? Vec3(0) : b.Centre();
+  go->transform()->localPosition = place + centre;
+  b.Emit(go, -centre);
   return go;
 }
 
@@ -237,6 +252,7 @@ GameObject* WeaponScreenWeapons::Build(std::string_view name, Transform* parent)
 
   GameObject* root = GameObject::Create(Folder + std::string(name), parent);
   root->transform()->localPosition = {PositionX, PositionY, 0};
+  root->transform()->localScale = Vec3(Scale);
 
   // The model is centred on the receiver so it turns about its middle; the barrel points to +x.
   const float receiverFront = 150, receiverBack = -150;

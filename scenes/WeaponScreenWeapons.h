@@ -14,7 +14,8 @@ class WeaponScreenWeapons {
  public:
   static inline const std::string Folder = "WeaponScreenWeapons/";
   // Where every model stands in front of the arsenal's camera.
-  static constexpr float PositionX = -170, PositionY = 40;
+  static constexpr float PositionX = -40, PositionY = 150;
+  static constexpr float Scale = 0.68f;
 
   static void Register();
   // The model of weapon `name`; null for a name the weapons manager does not know.

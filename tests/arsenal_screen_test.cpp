@@ -6,7 +6,11 @@
 
 #include "GameFixture.h"
 #include "platform/engine/Templates.h"
+#include "platform/sdk/AppServices.h"
 #include "platform/ui/Widgets.h"
+#include "services/AdmobManager.h"
+#include "state/CoinManager.h"
+#include "state/DiamondManager.h"
 #include "state/ScreenManager.h"
 #include "weapons/UpgradeMenuControler.h"
 #include "weapons/WeaponListController.h"
@@ -64,6 +68,10 @@ class ArsenalScreenTest : public testing::GameFixture {
     ASSERT_TRUE(go->GetComponent<Button>()->Click()) << path;
   }
   int StorePopups() { return CountNamed("StorePopup"); }
+  CoinManager* Coins() { return GameObject::FindWithTag("MainScripts")->GetComponent<CoinManager>(); }
+  DiamondManager* Diamonds() {
+    return GameObject::FindWithTag("MainScripts")->GetComponent<DiamondManager>();
+  }
   float SegmentWidth(const Handle<RectTransform>& segment) { return segment->sizeDelta.x; }
   Screen ActiveScreen() {
     return GameObject::FindWithTag("MainScripts")->GetComponent<ScreenManager>()->ActiveScreen;
@@ -139,16 +147,18 @@ TEST_F(ArsenalScreenTest, BuyingAWeaponPaysOnceWithEnoughAndOpensTheStoreWhenSho
   Click("BottomMenu/WeaponsButton");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.diamonds ? "diamonds " : "coins ") + std::to_string(c.balance));
-    Prefs::SetInt("TotalGold", c.diamonds ? 0 : c.balance);
-    Prefs::SetInt("UserDiamond", c.diamonds ? c.balance : 0);
+    Coins()->SetCoin(c.diamonds ? 0 : c.balance);
+    Diamonds()->SetDiamond(c.diamonds ? c.balance : 0);
     manager->AllWeapons[1].Purchased = false;
     manager->SelectWeapon("SKYWARDEN");
     store.DeleteKey("gun1");
     int popups = StorePopups();
     list->WeaponSelected("RAVEN");
     Click(c.diamonds ? "WeaponList/Buy/BuyDiamondButton" : "WeaponList/Buy/BuyCashButton");
+    auto balance = [&] { return c.diamonds ? Diamonds()->Diamond() : Coins()->Coin(); };
     const std::string key = c.diamonds ? "UserDiamond" : "TotalGold";
     if (c.bought) {
+      EXPECT_EQ(balance(), 0);
       EXPECT_EQ(Prefs::GetInt(key), 0);
       EXPECT_TRUE(manager->AllWeapons[1].Purchased);
       EXPECT_EQ(manager->SelectedWeapon->Name, "RAVEN");
@@ -163,6 +173,7 @@ TEST_F(ArsenalScreenTest, BuyingAWeaponPaysOnceWithEnoughAndOpensTheStoreWhenSho
       EXPECT_EQ(manager->SelectedWeapon->Name, "RAVEN");
       EXPECT_FALSE(Shown("WeaponList/SelectButton"));
     } else {
+      EXPECT_EQ(balance(), c.balance);
       EXPECT_EQ(Prefs::GetInt(key), c.balance);
       EXPECT_FALSE(manager->AllWeapons[1].Purchased);
       EXPECT_EQ(manager->SelectedWeapon->Name, "SKYWARDEN");
@@ -235,17 +246,17 @@ TEST_F(ArsenalScreenTest, BuyingStepsPaysCoinsRaisesTheLevelAndDisablesAFinished
   Button* body = menu->BodyBtn.get();
   EXPECT_TRUE(body->interactable);
 
-  Prefs::SetInt("TotalGold", 199);  // one short of the first body step
+  Coins()->SetCoin(199);  // one short of the first body step
   Click("UpgradeMenu/BodyButton");
   Click("UpgradeMenu/BuyUpgradeButton");
   EXPECT_EQ(StorePopups(), 1);
   EXPECT_EQ(manager->SelectedWeapon->LevelOf(Upgrade::Body), 0);
-  EXPECT_EQ(Prefs::GetInt("TotalGold"), 199);
+  EXPECT_EQ(Coins()->Coin(), 199);
 
-  Prefs::SetInt("TotalGold", 600);  // exactly both body steps
+  Coins()->SetCoin(600);  // exactly both body steps
   Click("UpgradeMenu/BuyUpgradeButton");
   EXPECT_EQ(manager->SelectedWeapon->LevelOf(Upgrade::Body), 1);
-  EXPECT_EQ(Prefs::GetInt("TotalGold"), 400);
+  EXPECT_EQ(Coins()->Coin(), 400);
   EXPECT_EQ(TextAt("StatBoard/StabilityStat/Value"), "45%");
   EXPECT_EQ(TextAt("StatBoard/StabilityStat/UpgradeValue"), "");
   EXPECT_FALSE(Shown("UpgradeMenu/BuyUpgradeButton"));
@@ -256,7 +267,7 @@ TEST_F(ArsenalScreenTest, BuyingStepsPaysCoinsRaisesTheLevelAndDisablesAFinished
   EXPECT_EQ(TextAt("UpgradeMenu/BuyUpgradeButton/Text"), "400");
   Click("UpgradeMenu/BuyUpgradeButton");
   EXPECT_EQ(manager->SelectedWeapon->LevelOf(Upgrade::Body), 2);
-  EXPECT_EQ(Prefs::GetInt("TotalGold"), 0);
+  EXPECT_EQ(Coins()->Coin(), 0);
   EXPECT_EQ(TextAt("StatBoard/RangeStat/Value"), "350ft");
   // The last body step is bought: its button is off and the other parts stay on.
   EXPECT_FALSE(body->interactable);
@@ -264,9 +275,9 @@ TEST_F(ArsenalScreenTest, BuyingStepsPaysCoinsRaisesTheLevelAndDisablesAFinished
   EXPECT_FALSE(At("UpgradeMenu/BodyButton")->GetComponent<Button>()->Click());
   // Nothing is offered for a finished part, so nothing can be bought twice.
   menu->ShowUpgradeInfo(static_cast<int>(Upgrade::Body));
-  Prefs::SetInt("TotalGold", 1000);
+  Coins()->SetCoin(1000);
   menu->BuyUpgrade();
-  EXPECT_EQ(Prefs::GetInt("TotalGold"), 1000);
+  EXPECT_EQ(Coins()->Coin(), 1000);
 }
 
 TEST_F(ArsenalScreenTest, TheModelTurnsWithKeysAndDragsAndFacesForwardInTheUpgradeMenu) {
@@ -322,6 +333,40 @@ TEST_F(ArsenalScreenTest, TheCameraMovesToAPartInSixTenthsOfASecondAndBackFromWh
   Seconds(0.65);
   EXPECT_LT(glm::distance(cam->position(), Vec3(0, 0, -1000)), 0.01f);
   EXPECT_LT(math::Angle(cam->rotation(), math::Identity()), 0.1f);
+}
+
+}  // namespace
+}  // namespace ls
+
+namespace ls {
+namespace {
+
+TEST_F(ArsenalScreenTest, ButtonsLogTheirEventsAndDoTheirErrands) {
+  AppServices::Reset();
+  AdmobManager::ResetFlags();
+  Click("SideButtons/RateUsButton");
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: RateUs_Button_WeaponScreen"));
+  ASSERT_EQ(AppServices::openedLinks().size(), 1u);
+  EXPECT_EQ(AppServices::openedLinks()[0],
+            "https://play.google.com/store/apps/details?id=" + AppServices::packageIdentifier);
+
+  Click("SideButtons/WatchVideoButton");
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Watch_Video_Button_MenuScreen"));
+  EXPECT_TRUE(AdmobManager::isCash);
+
+  Click("BottomMenu/WeaponsButton");
+  Click("WeaponList/Weapons/RAVEN");
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Selected_RAVEN_Weapon_Button_WeaponScreen"));
+  Click("WeaponList/Buy/BuyCashButton");
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Buy_Selected_Weapon_With_Cash_Button_WeaponScreen"));
+  Click("WeaponList/Buy/BuyDiamondButton");
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Buy_Selected_Weapon_With_Diamond_Button_WeaponScreen"));
+  screen->Back();
+  Click("BottomMenu/NextButton");
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Next_Button_WeaponScreen"));
+  Seconds(1);
+  EXPECT_EQ(engine->activeSceneName(), "MissionScreen");
+  AdmobManager::ResetFlags();
 }
 
 }  // namespace

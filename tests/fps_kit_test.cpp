@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Prefs.h"
 
@@ -436,6 +437,29 @@ TEST_F(KitTest, PlayerWalksFallsAndIsPlacedByItsTransform) {
   Input::SetAxis("Vertical", 0);
   EXPECT_GT(player->transform()->position().z, 21.5f);
   EXPECT_NEAR(player->transform()->position().y, 1.28f, 0.12f);
+}
+
+}  // namespace
+
+namespace {
+
+// Scene builders run with Awake held back: the rig must still put its weapons under the view.
+TEST_F(KitTest, RigBuiltInsideASceneBuilderAimsFromTheView) {
+  {
+    Engine::DeferAwake defer(engine);
+    MakePlayer();
+    FpsEnemy::Build("Enemy", {0, 0, 30}, 180)->difficulty.damage = 0;
+  }
+  EXPECT_EQ(weapon->transform()->parent(), player->view());
+  EXPECT_EQ(player->viewCamera()->gameObject()->tag, "MainCamera");
+  EXPECT_EQ(player->weaponCamera()->cullingMask, 1u << Physics::kWeaponLayer);
+  EXPECT_EQ(player->viewCamera()->cullingMask & (1u << Physics::kWeaponLayer), 0u);
+  Frames(2);
+  player->LookAt(GameObject::Find("Enemy")->GetComponent<FpsEnemy>()->headCenter());
+  Frames(1);
+  RaycastHit hit;
+  ASSERT_TRUE(weapon->aimHit(hit));
+  EXPECT_EQ(hit.gameObject->name, "Head");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "weapons/UpgradeMenuControler.h"
 
 #include "platform/engine/Runtime.h"
-#include "weapons/WeaponListController.h"
+#include "state/CoinManager.h"
 #include "weapons/WeaponStatHudController.h"
 #include "weapons/WeaponsManager.h"
 #include "weapons/WeaponsScreenController.h"
@@ -10,8 +10,10 @@
 namespace ls {
 
 void UpgradeMenuControler::Start() {
-  if (GameObject* main = GameObject::FindWithTag("MainScripts"))
+  if (GameObject* main = GameObject::FindWithTag("MainScripts")) {
     WeaponMngr = main->GetComponent<WeaponsManager>();
+    CoinMngr = main->GetComponent<CoinManager>();
+  }
   CheckAvailableUpdates();
 }
 
@@ -67,15 +69,16 @@ void UpgradeMenuControler::BuyUpgrade() {
   Weapon* w = m ? m->SelectedWeapon : nullptr;
   // Only the offered step of the weapon selected now, and only while it is that part's next step, so a
   // repeated press cannot pay twice.
-  if (!SelectedUpgrade || !w || w->Name != SelectedUpgradeWeapon ||
+  CoinManager* coinMngr = CoinMngr.get();
+  if (!SelectedUpgrade || !w || !coinMngr || w->Name != SelectedUpgradeWeapon ||
       w->LevelOf(SelectedUpgrade->Type) + 1 != SelectedUpgrade->Level)
     return;
-  const int coins = WeaponListController::Coins();
+  const int coins = coinMngr->Coin();
   if (coins < SelectedUpgrade->Price) {
     Instantiate(StorePopup);
     return;
   }
-  WeaponListController::SetCoins(coins - SelectedUpgrade->Price);
+  coinMngr->SetCoin(coins - SelectedUpgrade->Price);
   m->UpgradePurchased(*SelectedUpgrade);
   if (WeaponStatHudController* board = StatController.get()) board->ResetWeaponData();
   CheckAvailableUpdates();

@@ -12,6 +12,7 @@
 
 namespace ls {
 
+class CoinManager;
 class WeaponsManager;
 class WeaponsScreenController;
 class WeaponStatHudController;
@@ -24,6 +25,7 @@ class UpgradeMenuControler : public Component {
   Handle<WeaponsScreenController> WeaponScreenController;
   std::string StorePopup = "StorePopup";
   Handle<WeaponsManager> WeaponMngr;
+  Handle<CoinManager> CoinMngr;
   // The step now offered, and the weapon it belongs to; none before a part is chosen.
   std::optional<WeaponUpgrade> SelectedUpgrade;
   std::string SelectedUpgradeWeapon;

@@ -1,38 +1,49 @@
 // Weapon list behaviour.
 #include "weapons/WeaponListController.h"
 
+#include <algorithm>
+
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiStyle.h"
+#include "services/FirebaseManager.h"
+#include "state/CoinManager.h"
+#include "state/DiamondManager.h"
 #include "state/GlobalValue.h"
 #include "weapons/WeaponsManager.h"
 #include "weapons/WeaponsScreenController.h"
 
 namespace ls {
 
-int WeaponListController::Coins() { return GlobalValue::TotalGold(); }
-void WeaponListController::SetCoins(int value) { GlobalValue::SetTotalGold(value); }
-int WeaponListController::Diamonds() { return Prefs::GetInt("UserDiamond", 0); }
-void WeaponListController::SetDiamonds(int value) { Prefs::SetInt("UserDiamond", value); }
-
-void WeaponListController::LogEvent(const std::string& name) { Log::Info("event " + name); }
+namespace {
+void LogEvent(const std::string& name) { FirebaseManager::Instance()->LogEvent(name); }
+}  // namespace
 
 void WeaponListController::Awake() {
   Time::SetTimeScale(1);
-  if (GameObject* main = GameObject::FindWithTag("MainScripts"))
+  if (GameObject* main = GameObject::FindWithTag("MainScripts")) {
     WeaponsMngr = main->GetComponent<WeaponsManager>();
+    CoinMngr = main->GetComponent<CoinManager>();
+    DiamondMngr = main->GetComponent<DiamondManager>();
+  }
   GameObject* container = WeaponButtons.get();
   WeaponsManager* m = WeaponsMngr.get();
   if (!container || !m) return;
-  float y = 28;
+  // One row across the container, in the catalogue's order.
+  const float width = container->GetComponent<RectTransform>()->sizeDelta.x;
+  const size_t n = m->AllWeapons.size();
+  const float slot = n ? std::min(180.0f, width / static_cast<float>(n)) : 0;
+  float x = -slot * static_cast<float>(n) * 0.5f + slot * 0.5f;
   for (const Weapon& w : m->AllWeapons) {
     std::string name = w.Name;
-    Button* b = UiFactory::MakeButton(name, container->transform(), name, {0.5f, 0}, {0, y}, {270, 52});
+    Button* b =
+        UiStyle::MakeButton(name, container->transform(), name, {0.5f, 0.5f}, {x, 0}, {slot - 10, 64});
+    if (Transform* t = b->transform()->Find("Text")) t->gameObject()->GetComponent<Text>()->fontSize = 18;
     Handle<WeaponListController> self = this;
     b->onClick.Subscribe(b, [self, name] {
       if (WeaponListController* l = self.get()) l->WeaponSelected(name);
     });
-    y += 60;
+    x += slot;
   }
 }
 
@@ -77,15 +88,22 @@ void WeaponListController::WeaponSelected(const std::string& name) {
   }
 }
 
-void WeaponListController::Buy(int balance, int price, void (*pay)(int)) {
+void WeaponListController::Buy(bool withDiamonds) {
   Weapon* w = Selected();
-  // Nothing browsed, or already owned (the buttons are hidden then): nothing to sell.
-  if (!w || w->Purchased) return;
+  CoinManager* coins = CoinMngr.get();
+  DiamondManager* diamonds = DiamondMngr.get();
+  // Nothing browsed, or owned already (its buy buttons are hidden then): nothing to sell.
+  if (!w || w->Purchased || !coins || !diamonds) return;
+  const int balance = withDiamonds ? diamonds->Diamond() : coins->Coin();
+  const int price = withDiamonds ? w->PriceDiamond : w->PriceCash;
   if (balance < price) {
     Instantiate(StorePopup);
     return;
   }
-  pay(balance - price);
+  if (withDiamonds)
+    diamonds->SetDiamond(balance - price);
+  else
+    coins->SetCoin(balance - price);
   WeaponsMngr->WeaponPurchased(w->Name);
   ShowBuy(false);
   ShowSelect(true);
@@ -94,14 +112,12 @@ void WeaponListController::Buy(int balance, int price, void (*pay)(int)) {
 
 void WeaponListController::BuySelectedWeaponWithCash() {
   LogEvent("Buy_Selected_Weapon_With_Cash_Button_WeaponScreen");
-  Weapon* w = Selected();
-  Buy(Coins(), w ? w->PriceCash : 0, &SetCoins);
+  Buy(false);
 }
 
 void WeaponListController::BuyWithDiamonds() {
   LogEvent("Buy_Selected_Weapon_With_Diamond_Button_WeaponScreen");
-  Weapon* w = Selected();
-  Buy(Diamonds(), w ? w->PriceDiamond : 0, &SetDiamonds);
+  Buy(true);
 }
 
 void WeaponListController::ChangeWeapon() {

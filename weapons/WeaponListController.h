@@ -10,6 +10,8 @@
 namespace ls {
 
 class GameObject;
+class CoinManager;
+class DiamondManager;
 class Weapon;
 class WeaponsManager;
 class WeaponsScreenController;
@@ -24,6 +26,8 @@ class WeaponListController : public Component {
   // The weapon now browsed, by name; empty when none.
   std::string selected;
   Handle<WeaponsManager> WeaponsMngr;
+  Handle<CoinManager> CoinMngr;
+  Handle<DiamondManager> DiamondMngr;
   // Holds one button per weapon, in the catalogue's order, made when the list first opens.
   Handle<GameObject> WeaponButtons;
 
@@ -37,20 +41,13 @@ class WeaponListController : public Component {
   // When the list first opens: time scale 1, finds the managers, makes the weapon buttons.
   void Awake() override;
 
-  // The balances the purchases are paid from.
-  static int Coins();
-  static void SetCoins(int value);
-  static int Diamonds();
-  static void SetDiamonds(int value);
-
  private:
   Weapon* Selected() const;
-  // Pays `price` from a balance and hands over the browsed weapon; a short balance opens the store.
-  void Buy(int balance, int price, void (*pay)(int));
+  // Pays the browsed weapon's price in coins or diamonds and hands it over; a short balance opens the store.
+  void Buy(bool withDiamonds);
   void MarkOwned(const Weapon& w);
   void ShowBuy(bool show);
   void ShowSelect(bool show);
-  void LogEvent(const std::string& name);
 };
 
 }  // namespace ls

@@ -3,9 +3,11 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/AppServices.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiEvents.h"
-#include "state/GlobalValue.h"
+#include "services/AdmobManager.h"
+#include "services/FirebaseManager.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
 #include "weapons/WeaponStatHudController.h"
@@ -93,9 +95,18 @@ void WeaponsScreenController::RemoveCameraTarget() {
   CamTargetTime = static_cast<float>(Time::time());
 }
 
-void WeaponsScreenController::LogEvent(const std::string& name) { Log::Info("event " + name); }
-void WeaponsScreenController::OpenStorePage() {}
-void WeaponsScreenController::RequestCoinVideo(int amount) {}
+void WeaponsScreenController::LogEvent(const std::string& name) {
+  FirebaseManager::Instance()->LogEvent(name);
+}
+
+void WeaponsScreenController::OpenStorePage() { AppServices::OpenLink(AppServices::StoreLink()); }
+
+void WeaponsScreenController::RequestCoinVideo(int amount) {
+  AdmobManager::isCash = true;
+  AdmobManager* ads = AdmobManager::Instance();
+  ads->RewardAmount(amount);
+  ads->ShowRewardedVideo();
+}
 
 void WeaponsScreenController::ClickSound() {
   if (SoundManager* s = SoundMngr.get()) s->ButtonClickSound();

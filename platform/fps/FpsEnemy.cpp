@@ -174,9 +174,10 @@ bool FpsEnemy::CanSeePlayer() const {
   Vec3 target = p->view()->position() - Vec3(0, 0.1f, 0);
   Vec3 d = target - eye;
   float dist = glm::length(d);
-  if (dist > difficulty.viewRange || dist < 1e-3f) return false;
+  bool unaware = state_ == EnemyState::Idle || state_ == EnemyState::Patrol;
+  if (dist > (unaware ? difficulty.viewRange : difficulty.engageRange) || dist < 1e-3f) return false;
   Vec3 fwd = transform()->forward();
-  if (state_ == EnemyState::Idle || state_ == EnemyState::Patrol) {
+  if (unaware) {
     float cosHalf = std::cos(difficulty.viewAngle * 0.5f * math::Deg2Rad);
     if (glm::dot(glm::normalize(Vec3(d.x, 0, d.z)), glm::normalize(Vec3(fwd.x, 0, fwd.z))) < cosHalf)
       return false;

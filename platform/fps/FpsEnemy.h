@@ -30,7 +30,8 @@ struct EnemyDifficulty {
   float damage = 12;                // per hit on the player
   float fireInterval = 1.2f;        // seconds between shots
   float reactionTime = 0.8f;        // seconds from alert to the first shot
-  float viewRange = 60;             // metres it sees the player within
+  float viewRange = 60;             // metres within which it notices the player
+  float engageRange = 250;          // metres within which an alerted enemy keeps sight and fires
   float viewAngle = 140;            // degrees of its field of view
   float hearingRadius = 8;          // a round landing this close alerts it
   float walkSpeed = 1.4f;

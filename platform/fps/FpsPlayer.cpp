@@ -74,15 +74,23 @@ void FpsPlayer::Start() {
   if (view_) pitch_ = math::DeltaAngle(0, view_->transform()->localEulerAngles().x);
 }
 
-Camera* FpsPlayer::viewCamera() const { return view_ ? view_->GetComponent<Camera>() : nullptr; }
+Camera* FpsPlayer::viewCamera() const {
+  Transform* v = view();
+  return v ? v->gameObject()->GetComponent<Camera>() : nullptr;
+}
 
 Camera* FpsPlayer::weaponCamera() const {
-  if (!view_) return nullptr;
-  Transform* t = view_->transform()->Find("WeaponCamera");
+  Transform* v = view();
+  if (!v) return nullptr;
+  Transform* t = v->Find("WeaponCamera");
   return t ? t->gameObject()->GetComponent<Camera>() : nullptr;
 }
 
-Transform* FpsPlayer::view() const { return view_ ? view_->transform() : nullptr; }
+Transform* FpsPlayer::view() const {
+  if (view_) return view_->transform();
+  // Before Awake (inside a scene builder) the handle is not taken yet.
+  return transform()->Find("MainCamera");
+}
 
 bool FpsPlayer::ApplyDamage(float damage) {
   if (dead_ || !std::isfinite(damage) || damage <= 0) return false;

@@ -3,7 +3,6 @@
 
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
-#include "scenes/MissionPlaceholderScenes.h"
 #include "scenes/MissionScenes.h"
 #include "scenes/MissionScreenScene.h"
 #include "scenes/RangeScene.h"
@@ -27,8 +26,6 @@ void GameContent::Register() {
   WeaponStoreScene::Register();
   LoadoutScene::Register();
   MissionScenes::Register();
-  // Last: stand-ins only for mode scenes nobody has built.
-  MissionPlaceholderScenes::Register();
 }
 
 }  // namespace ls

@@ -1,5 +1,6 @@
 // Content checks registry. Each content file's checker is registered in RegisterAll.
 #include "app/ContentCheck.h"
+#include "play/MissionSceneCheck.h"
 
 #include <map>
 
@@ -42,6 +43,7 @@ void ContentCheck::RegisterAll() {
   Register("levels", LevelFileCheck::Check);
   Register("weapons", WeaponsContentCheck::Check);
   Register("weapon store", WeaponStoreContentCheck::Check);
+  Register("mission scenes", MissionSceneCheck::Check);
 }
 
 }  // namespace ls

@@ -1,5 +1,6 @@
 // Headless runs.
 #include "app/HeadlessRunner.h"
+#include "app/PlayCommands.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,6 +27,7 @@ void RegisterAllScriptCommands() {
   ScriptCommands::RegisterCore();
   EconomyCommands::Register();
   RegisterFrontendCommands();
+  RegisterPlayCommands();
   RegisterKitCommands();
   WeaponStoreCommands::Register();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "missions/LevelFileReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
 #include "platform/json/JsonRead.h"
@@ -21,45 +22,6 @@ template <class T>
 std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& list, int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(list.size())) return nullptr;
   return list[static_cast<size_t>(index)];
-}
-
-RewardVO ReadReward(const json* rewards, std::string_view which) {
-  RewardVO r;
-  if (!rewards) return r;
-  if (const json* o = JsonRead::ReadObject(*rewards, which)) {
-    r.Coin = JsonRead::ReadInt(*o, "Coin");
-    r.Energy = JsonRead::ReadInt(*o, "Energy");
-  }
-  return r;
-}
-
-MissionPtr ReadMission(const json& m) {
-  auto mission = std::make_shared<Mission>();
-  mission->Name = JsonRead::ReadString(m, "Name");
-  mission->Description = JsonRead::ReadString(m, "Description");
-  mission->Goal = JsonRead::ReadString(m, "Goal");
-  mission->FailMessage = JsonRead::ReadString(m, "FailMessage");
-  mission->SuccessMessage = JsonRead::ReadString(m, "SuccessMessage");
-  mission->EnergyConsume = JsonRead::ReadInt(m, "EnergyConsume");
-  mission->Id = JsonRead::ReadInt(m, "Id");
-  mission->Health = JsonRead::ReadInt(m, "Health");
-  mission->Completed = JsonRead::ReadBool(m, "Completed");
-  const json* rewards = JsonRead::ReadObject(m, "Rewards");
-  mission->FirstReward = ReadReward(rewards, "First");
-  mission->ReplayReward = ReadReward(rewards, "Replay");
-  return mission;
-}
-
-MissionGroupPtr ReadGroup(const json& g) {
-  auto group = std::make_shared<MissionGroup>();
-  group->Name = JsonRead::ReadString(g, "Name");
-  group->Id = JsonRead::ReadInt(g, "Id");
-  group->Completed = JsonRead::ReadBool(g, "Completed");
-  group->ShowTarget = JsonRead::ReadBool(g, "ShowTarget");
-  if (JsonRead::Field(g, "SceneToLoad")) group->SceneToLoad = JsonRead::ReadString(g, "SceneToLoad");
-  if (const json* missions = JsonRead::ReadArray(g, "Missions"))
-    for (const json& m : *missions) group->Missions.push_back(ReadMission(m));
-  return group;
 }
 
 // "true"/"false" in any case; any other text is true when not empty.
@@ -200,21 +162,7 @@ void LevelsManager::UpdateActiveDatas() {
 // ---- loading and saving ----
 
 std::vector<CityPtr> LevelsManager::ReadLevelText(const std::string& text) {
-  std::vector<CityPtr> cities;
-  std::optional<json> doc = JsonRead::Parse(text);
-  if (!doc) return cities;
-  const json* list = JsonRead::ReadArray(*doc, "Cities");
-  if (!list) return cities;
-  cities.reserve(list->size());
-  for (const json& c : *list) {
-    auto city = std::make_shared<City>();
-    city->Name = JsonRead::ReadString(c, "Name");
-    city->Id = JsonRead::ReadInt(c, "Id");
-    if (const json* groups = JsonRead::ReadArray(c, "MissionGroups"))
-      for (const json& g : *groups) city->MissionGroups.push_back(ReadGroup(g));
-    cities.push_back(std::move(city));
-  }
-  return cities;
+  return LevelFileReader::Read(text);
 }
 
 bool LevelsManager::ApplyProgress(const std::string& document, std::vector<CityPtr>& cities) {

@@ -103,9 +103,6 @@ void BootScenes::Register() {
   });
 
   Engine::RegisterScene("MainMenu", [] { Placeholder("MainMenu", {{"Play", "WeaponScreen"}}); });
-  Engine::RegisterScene("MissionScreen", [] {
-    Placeholder("MissionScreen", {{"Back", "WeaponScreen"}, {"Start", "Loading"}});
-  });
 }
 
 }  // namespace ls

@@ -3,7 +3,8 @@
 
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
-#include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/MissionScenes.h"
+#include "scenes/MissionScreenScene.h"
 #include "scenes/RangeScene.h"
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
@@ -18,13 +19,13 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  MissionScreenScene::Register();
   WeaponScreenScene::Register();
   RangeScene::Register();
   WeaponModels::RegisterTemplates();
   WeaponStoreScene::Register();
   LoadoutScene::Register();
-  // Last: stand-ins only for mode scenes nobody has built.
-  MissionPlaceholderScenes::Register();
+  MissionScenes::Register();
 }
 
 }  // namespace ls

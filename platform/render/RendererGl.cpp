@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
@@ -15,37 +16,19 @@
 namespace ls {
 namespace {
 
+constexpr int kSkyRows = 24;
+
+// Light and fog are worked out per vertex: the scenes are low-poly, and on llvmpipe the cost of a
+// frame is almost all in the fragment stage.
 const char* kMeshVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in mat3 iNormalMat;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vWorld;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = uNormalMat * aNormal;
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProj * w;
-}
-)";
-
-const char* kMeshFs = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
-uniform vec4 uColor;
-uniform sampler2D uTex;
-uniform int uHasTex;
-uniform vec2 uTexScale;
 uniform int uUnlit;
 uniform vec3 uEmission;
 uniform vec3 uLightDir;
@@ -53,53 +36,68 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform int uFog;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-out vec4 fragColor;
+out vec2 vUv;
+out vec4 vColor;  // lit, emission not included
+out float vFog;
 void main() {
-  vec4 base = uColor * vColor;
-  if (uHasTex == 1) base *= texture(uTex, vUv * uTexScale);
-  vec3 c = base.rgb;
+  vec4 w = iModel * vec4(aPos, 1.0);
+  vUv = aUv;
+  vec4 c = aColor * iColor;
+  vec3 light = vec3(1.0);
   if (uUnlit == 0) {
-    vec3 n = normalize(vNormal);
+    vec3 n = normalize(iNormalMat * aNormal);
     float d = max(dot(n, -uLightDir), 0.0);
     // A little light from the sky side keeps faces turned away from the sun readable.
-    float sky = 0.5 + 0.5 * n.y;
-    c = base.rgb * (uAmbient * (0.75 + 0.35 * sky) + uLightColor * d);
+    light = uAmbient * (0.75 + 0.35 * (0.5 + 0.5 * n.y)) + uLightColor * d;
   }
-  c += uEmission;
-  if (uFog == 1) {
-    float f = clamp((length(vWorld - uCamPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    c = mix(c, uFogColor, f);
-  }
-  fragColor = vec4(c, base.a);
+  vColor = vec4(c.rgb * light, c.a);
+  vFog = uFog == 1 ? clamp((length(w.xyz - uCamPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0)
+                   : 0.0;
+  gl_Position = uViewProj * w;
 }
 )";
 
-const char* kSkyVs = R"(#version 330 core
-out vec2 vNdc;
+const char* kMeshFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+uniform sampler2D uTex;
+uniform int uHasTex;
+uniform vec2 uTexScale;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
+out vec4 fragColor;
 void main() {
-  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  vNdc = p;
-  gl_Position = vec4(p, 0.9999, 1.0);
+  vec4 base = vColor;
+  if (uHasTex == 1) base *= texture(uTex, vUv * uTexScale);
+  fragColor = vec4(mix(base.rgb + uEmission, uFogColor, vFog), base.a);
+}
+)";
+
+// The sky is a strip of quads across the screen with its colour worked out per vertex: the gradient
+// is smooth enough for that, and the fragments stay as cheap as they can be.
+const char* kSkyVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec3 vColor;
+void main() {
+  vec4 a = uInvViewProj * vec4(aPos, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(aPos, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float t = smoothstep(0.0, 0.55, dir.y);
+  vec3 below = uHorizon * 0.82;
+  vColor = dir.y >= 0.0 ? mix(uHorizon, uTop, t) : mix(uHorizon, below, smoothstep(0.0, -0.3, dir.y));
+  gl_Position = vec4(aPos, 1.0, 1.0);  // on the far plane: only where nothing was drawn
 }
 )";
 
 const char* kSkyFs = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-  float t = smoothstep(0.0, 0.55, dir.y);
-  vec3 below = uHorizon * 0.82;
-  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, t) : mix(uHorizon, below, smoothstep(0.0, -0.3, dir.y));
-  fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 const char* kQuadVs = R"(#version 330 core
@@ -218,6 +216,8 @@ RendererGl::~RendererGl() {
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+  if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
 }
 
 bool RendererGl::Init(std::string* error) {
@@ -255,7 +255,20 @@ bool RendererGl::Init(std::string* error) {
   u_->quadRect = glGetUniformLocation(quadProgram_, "uRect");
   u_->quadTex = glGetUniformLocation(quadProgram_, "uTex");
   u_->quadColor = glGetUniformLocation(quadProgram_, "uColor");
+  glGenBuffers(1, &instanceVbo_);
+  std::vector<float> strip;
+  for (int i = 0; i <= kSkyRows; ++i) {
+    float y = -1 + 2.0f * i / kSkyRows;
+    strip.insert(strip.end(), {-1, y, 1, y});
+  }
   glGenVertexArrays(1, &emptyVao_);
+  glBindVertexArray(emptyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, strip.size() * sizeof(float), strip.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
   const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &quadVao_);
   glBindVertexArray(quadVao_);
@@ -346,7 +359,7 @@ unsigned RendererGl::TextureId(const std::string& name) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img->width, img->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                img->rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -385,10 +398,7 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   Mat4 viewProj = proj * view;
   glDepthMask(GL_TRUE);
   switch (cam->clearFlags) {
-    case CameraClear::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(glm::inverse(viewProj));
-      break;
+    case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
     case CameraClear::SolidColor:
       glClearColor(cam->backgroundColor.x, cam->backgroundColor.y, cam->backgroundColor.z,
                    cam->backgroundColor.w);
@@ -420,58 +430,123 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   glDisable(GL_CULL_FACE);
 
   Frustum frustum(viewProj);
-  std::vector<std::pair<float, MeshRenderer*>> transparent;
-  auto draw = [&](MeshRenderer* r, GpuMesh* g, const Mat4& model) {
-    const Material& m = r->material;
-    glUniformMatrix4fv(u_->model, 1, GL_FALSE, glm::value_ptr(model));
-    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(u_->normalMat, 1, GL_FALSE, glm::value_ptr(nm));
-    glUniform4fv(u_->color, 1, glm::value_ptr(m.color));
-    GLuint tex = m.texture.empty() ? 0 : TextureId(m.texture);
-    glUniform1i(u_->hasTex, tex ? 1 : 0);
-    if (tex) glBindTexture(GL_TEXTURE_2D, tex);
-    glUniform2fv(u_->texScale, 1, glm::value_ptr(m.textureScale));
-    glUniform1i(u_->unlit, m.unlit ? 1 : 0);
-    glUniform3fv(u_->emission, 1, glm::value_ptr(m.emission));
-    glBindVertexArray(g->vao);
-    if (!g->hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
+  // Renderers that look alike (same mesh, texture, lighting) are drawn together as instances: on
+  // llvmpipe the cost of a draw call is far above the cost of a few more vertices.
+  struct Key {
+    GpuMesh* mesh;
+    GLuint texture;
+    Vec2 texScale;
+    bool unlit;
+    Vec3 emission;
+    bool operator<(const Key& o) const {
+      auto t = [](const Key& k) {
+        return std::tuple(k.mesh, k.texture, k.texScale.x, k.texScale.y, k.unlit, k.emission.x, k.emission.y,
+                          k.emission.z);
+      };
+      return t(*this) < t(o);
+    }
   };
-  auto visible = [&](MeshRenderer* r, GpuMesh*& g, Mat4& model) {
-    if (!r->enabled() || !r->mesh || !cam->DrawsLayer(r->gameObject()->layer)) return false;
-    g = Upload(r->mesh);
+  struct Batch {
+    float nearest = 1e30f;
+    std::vector<std::pair<float, Mat4>> items;  // distance, model
+    std::vector<Vec4> colors;
+  };
+  std::map<Key, Batch> batches;
+  std::vector<std::tuple<float, Key, std::vector<float>>> transparent;
+  auto instance = [](std::vector<float>& out, const Mat4& model, Vec4 color) {
+    const float* m = glm::value_ptr(model);
+    out.insert(out.end(), m, m + 16);
+    out.insert(out.end(), {color.x, color.y, color.z, color.w});
+    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
+    const float* n = glm::value_ptr(nm);
+    out.insert(out.end(), n, n + 9);
+  };
+  for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh || !cam->DrawsLayer(r->gameObject()->layer)) continue;
+    GpuMesh* g = Upload(r->mesh);
     g->lastUsed = frame_;
-    if (g->count == 0) return false;
-    model = r->transform()->localToWorldMatrix();
+    if (g->count == 0) continue;
+    Mat4 model = r->transform()->localToWorldMatrix();
     float scale =
         std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     if (!frustum.Sees(Vec3(model * Vec4(g->center, 1)), g->radius * scale)) {
       ++stats_.culled;
-      return false;
-    }
-    return true;
-  };
-  for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
-    GpuMesh* g = nullptr;
-    Mat4 model;
-    if (!visible(r, g, model)) continue;
-    if (r->material.transparent || r->material.color.w < 0.999f) {
-      transparent.emplace_back(glm::length(Vec3(model[3]) - camPos), r);
       continue;
     }
-    draw(r, g, model);
+    const Material& m = r->material;
+    Key key{g, m.texture.empty() ? 0u : TextureId(m.texture), m.textureScale, m.unlit, m.emission};
+    if (m.transparent || m.color.w < 0.999f) {
+      std::vector<float> one;
+      instance(one, model, m.color);
+      transparent.emplace_back(glm::length(Vec3(model[3]) - camPos), key, std::move(one));
+    } else {
+      Batch& b = batches[key];
+      float d = glm::length(Vec3(model[3]) - camPos);
+      b.nearest = std::min(b.nearest, d);
+      b.items.emplace_back(d, model);
+      b.colors.push_back(m.color);
+    }
+  }
+  constexpr int kFloats = 29;
+  auto drawBatch = [&](const Key& k, const std::vector<float>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(float), data.data(), GL_STREAM_DRAW);
+    glBindVertexArray(k.mesh->vao);
+    const GLsizei stride = kFloats * sizeof(float);
+    for (int i = 0; i < 4; ++i) {
+      glEnableVertexAttribArray(4 + i);
+      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(i * 4 * sizeof(float)));
+      glVertexAttribDivisor(4 + i, 1);
+    }
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16 * sizeof(float)));
+    glVertexAttribDivisor(8, 1);
+    for (int i = 0; i < 3; ++i) {
+      glEnableVertexAttribArray(9 + i);
+      glVertexAttribPointer(9 + i, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>((20 + 3 * i) * sizeof(float)));
+      glVertexAttribDivisor(9 + i, 1);
+    }
+    glUniform1i(u_->hasTex, k.texture ? 1 : 0);
+    if (k.texture) glBindTexture(GL_TEXTURE_2D, k.texture);
+    glUniform2fv(u_->texScale, 1, glm::value_ptr(k.texScale));
+    glUniform1i(u_->unlit, k.unlit ? 1 : 0);
+    glUniform3fv(u_->emission, 1, glm::value_ptr(k.emission));
+    if (!k.mesh->hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
+    GLsizei count = static_cast<GLsizei>(data.size() / kFloats);
+    glDrawElementsInstanced(GL_TRIANGLES, k.mesh->count, GL_UNSIGNED_INT, nullptr, count);
+    ++stats_.drawCalls;
+    stats_.instances += count;
+  };
+  // Nearest first, batches and the instances in them, so the depth test throws away hidden pixels
+  // before they are shaded.
+  std::vector<std::pair<float, const Key*>> order;
+  for (auto& [k, b] : batches) order.emplace_back(b.nearest, &k);
+  std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<float> data;
+  for (auto& [near, k] : order) {
+    Batch& b = batches[*k];
+    std::vector<size_t> idx(b.items.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::sort(idx.begin(), idx.end(),
+              [&](size_t x, size_t y) { return b.items[x].first < b.items[y].first; });
+    data.clear();
+    for (size_t i : idx) instance(data, b.items[i].second, b.colors[i]);
+    drawBatch(*k, data);
+  }
+  if (cam->clearFlags == CameraClear::Skybox) {
+    DrawSky(glm::inverse(viewProj));
+    glUseProgram(meshProgram_);
   }
   if (!transparent.empty()) {
     // Farthest first, without writing depth, so nearer glass shows what is behind it.
-    std::sort(transparent.begin(), transparent.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](auto& a, auto& b) { return std::get<0>(a) > std::get<0>(b); });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (auto& [d, r] : transparent) {
-      GpuMesh* g = Upload(r->mesh);
-      draw(r, g, r->transform()->localToWorldMatrix());
-    }
+    for (auto& [d, k, data] : transparent) drawBatch(k, data);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -484,10 +559,11 @@ void RendererGl::DrawSky(const Mat4& invViewProj) {
   glUniformMatrix4fv(u_->skyInv, 1, GL_FALSE, glm::value_ptr(invViewProj));
   glUniform3fv(u_->skyTop, 1, glm::value_ptr(RenderSettings::skyTopColor));
   glUniform3fv(u_->skyHorizon, 1, glm::value_ptr(RenderSettings::skyHorizonColor));
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyRows + 1));
   glDepthMask(GL_TRUE);
 }
 

@@ -33,6 +33,7 @@ class RendererGl {
 
   struct Stats {
     int drawCalls = 0;
+    int instances = 0;
     int culled = 0;
     int cameras = 0;
   };
@@ -47,7 +48,7 @@ class RendererGl {
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
 
   unsigned meshProgram_ = 0, skyProgram_ = 0, quadProgram_ = 0;
-  unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0;
+  unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0;
   std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::map<std::string, unsigned> textures_;
   uint64_t textureGeneration_ = 0;

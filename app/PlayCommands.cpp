@@ -1,0 +1,102 @@
+// Mission play commands. Shots go through the real weapon: the view turns to the enemy and the fire
+// button is pressed as a player would.
+#include "app/PlayCommands.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/ScriptCommands.h"
+#include "platform/engine/Runtime.h"
+#include "platform/fps/FpsEnemy.h"
+#include "platform/fps/FpsPlayer.h"
+#include "platform/input/Input.h"
+#include "play/GameManager.h"
+
+namespace ls {
+
+namespace {
+
+FpsEnemy* NearestLiving(FpsPlayer* player) {
+  FpsEnemy* best = nullptr;
+  float bestDistance = 1e30f;
+  for (FpsEnemy* e : FindObjectsOfType<FpsEnemy>()) {
+    if (e->isDead()) continue;
+    float d = glm::length(e->transform()->position() - player->transform()->position());
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = e;
+    }
+  }
+  return best;
+}
+
+bool ParseSeconds(std::string_view a, double def, double& out) {
+  std::string s(Trim(a));
+  if (s.empty()) {
+    out = def;
+    return true;
+  }
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out) && out > 0 && out <= 3600;
+}
+
+}  // namespace
+
+void RegisterPlayCommands() {
+  ScriptCommands::Register(
+      "shoot targets",
+      "shoot targets [SECONDS]: aims at each living enemy in turn and holds Fire until the mission's "
+      "target count is reached (at most SECONDS of frames, 60 by default)",
+      [](ScriptContext& c, std::string_view a) {
+        double limit = 0;
+        if (!ParseSeconds(a, 60, limit)) return CommandResult::Error("shoot targets wants SECONDS");
+        GameManager* game = GameManager::Instance.get();
+        if (!game) return CommandResult::Error("no mission is being played");
+        int frames = static_cast<int>(limit * 60);
+        for (int i = 0; i < frames && GameManager::enemyDeadCount < game->totalenemies; ++i) {
+          FpsPlayer* player = FindObjectOfType<FpsPlayer>();
+          if (!player || player->isDead()) break;
+          FpsEnemy* e = NearestLiving(player);
+          if (!e) break;
+          player->LookAt(e->headCenter());
+          Input::QueueButton("Fire", true);
+          c.Frames(1);
+        }
+        Input::QueueButton("Fire", false);
+        c.Frames(1);
+        return CommandResult::Ok();
+      });
+  ScriptCommands::Register("track enemies",
+                           "track enemies SECONDS: keeps the view on the nearest living enemy for SECONDS of "
+                           "frames without touching Fire",
+                           [](ScriptContext& c, std::string_view a) {
+                             double limit = 0;
+                             if (!ParseSeconds(a, 10, limit))
+                               return CommandResult::Error("track enemies wants SECONDS");
+                             for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+                               FpsPlayer* player = FindObjectOfType<FpsPlayer>();
+                               if (!player) break;
+                               if (FpsEnemy* e = NearestLiving(player)) player->LookAt(e->headCenter());
+                               c.Frames(1);
+                             }
+                             return CommandResult::Ok();
+                           });
+  ScriptCommands::Register("hurt player", "hurt player DAMAGE: the player takes that much damage",
+                           [](ScriptContext& c, std::string_view a) {
+                             FpsPlayer* player = FindObjectOfType<FpsPlayer>();
+                             if (!player) return CommandResult::Error("no player in this scene");
+                             player->ApplyDamage(std::strtof(std::string(Trim(a)).c_str(), nullptr));
+                             c.Frames(1);
+                             return CommandResult::Ok();
+                           });
+  ScriptCommands::Register("expect kills", "expect kills N: the mission's kill count",
+                           [](ScriptContext&, std::string_view a) {
+                             std::string want(Trim(a));
+                             std::string have = std::to_string(GameManager::enemyDeadCount);
+                             return want == have ? CommandResult::Ok() : CommandResult::Fail(want, have);
+                           });
+}
+
+}  // namespace ls

@@ -1,0 +1,54 @@
+// Mission scene checks.
+#include "play/MissionSceneCheck.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "missions/LevelsManager.h"
+
+namespace ls {
+
+void MissionSceneCheck::CheckScene(const MissionSceneSpec& spec, int missionCount,
+                                   std::vector<std::string>& problems) {
+  auto say = [&](int id, const std::string& rule) {
+    problems.push_back("mission scene \"" + spec.scene + "\": mission " + std::to_string(id) + ": " + rule);
+  };
+  for (int id = 0; id < missionCount; ++id) {
+    if (id >= static_cast<int>(spec.setups.size())) {
+      say(id, "has no set-up");
+      continue;
+    }
+    const MissionSetupSpec& s = spec.setups[id];
+    if (!s.start) say(id, "has no start point");
+    if (s.showLerpCam && !s.lerpCamTarget) say(id, "flies the intro camera but has no fly-over target");
+    int enemies = static_cast<int>(s.enemies.size());
+    if (s.totalTarget < 1)
+      say(id, "target count " + std::to_string(s.totalTarget) + " must be at least 1");
+    else if (s.totalTarget > enemies)
+      say(id, "target count " + std::to_string(s.totalTarget) + " is more than its " +
+                  std::to_string(enemies) + " enemies: it cannot be won");
+  }
+}
+
+void MissionSceneCheck::CheckCities(const std::vector<CityPtr>& cities, std::vector<std::string>& problems) {
+  std::set<std::string> seen;
+  for (const CityPtr& city : cities)
+    for (const MissionGroupPtr& group : city->MissionGroups) {
+      const MissionSceneSpec* spec = MissionSceneCatalog::Find(group->SceneToLoad);
+      // Scenes that are not mission scenes (stand-ins, menus) are the level file check's business.
+      if (!spec) continue;
+      if (!seen.insert(group->SceneToLoad + "#" + std::to_string(group->Missions.size())).second) continue;
+      CheckScene(*spec, static_cast<int>(group->Missions.size()), problems);
+    }
+}
+
+void MissionSceneCheck::Check(const std::string& resourcesDir, std::vector<std::string>& problems) {
+  std::ifstream in(resourcesDir + "/" + LevelsManager::kLevelResource + ".json", std::ios::binary);
+  if (!in) return;  // the level file check reports a missing file
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  CheckCities(LevelsManager::ReadLevelText(ss.str()), problems);
+}
+
+}  // namespace ls

@@ -1,0 +1,22 @@
+// The content check of the mission scenes against the level file: every mode's scene has a set-up for
+// each of its missions, with a start point, a fly-over target where it flies, and a winnable target.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "missions/City.h"
+#include "play/MissionSceneSpec.h"
+
+namespace ls {
+
+class MissionSceneCheck {
+ public:
+  // One message per broken set-up, naming the scene and the mission.
+  static void CheckScene(const MissionSceneSpec& spec, int missionCount, std::vector<std::string>& problems);
+  static void CheckCities(const std::vector<CityPtr>& cities, std::vector<std::string>& problems);
+  // The checker of ContentCheck: reads levels-en.json in `resourcesDir`.
+  static void Check(const std::string& resourcesDir, std::vector<std::string>& problems);
+};
+
+}  // namespace ls

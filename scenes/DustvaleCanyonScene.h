@@ -1,0 +1,11 @@
+// The "DustvaleCanyon" mission scene.
+#pragma once
+
+namespace ls {
+
+class DustvaleCanyonScene {
+ public:
+  static void Register();
+};
+
+}  // namespace ls

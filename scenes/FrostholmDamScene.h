@@ -1,0 +1,11 @@
+// The "FrostholmDam" mission scene.
+#pragma once
+
+namespace ls {
+
+class FrostholmDamScene {
+ public:
+  static void Register();
+};
+
+}  // namespace ls

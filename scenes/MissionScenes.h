@@ -1,0 +1,11 @@
+// Every mission group's scene.
+#pragma once
+
+namespace ls {
+
+class MissionScenes {
+ public:
+  static void Register();
+};
+
+}  // namespace ls

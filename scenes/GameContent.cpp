@@ -3,7 +3,8 @@
 
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
-#include "scenes/MissionPlaceholderScenes.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/MenuTemplates.h"
 #include "scenes/MissionScenes.h"
 #include "scenes/MissionScreenScene.h"
 #include "scenes/RangeScene.h"
@@ -20,6 +21,8 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  MenuTemplates::Register();
+  MainMenuScene::Register();
   MissionScreenScene::Register();
   WeaponScreenScene::Register();
   RangeScene::Register();
@@ -27,8 +30,6 @@ void GameContent::Register() {
   WeaponStoreScene::Register();
   LoadoutScene::Register();
   MissionScenes::Register();
-  // Last: stand-ins only for mode scenes nobody has built.
-  MissionPlaceholderScenes::Register();
 }
 
 }  // namespace ls

@@ -66,6 +66,14 @@ const std::map<std::string, std::vector<std::string>>& Config::DefaultBindings()
       {"Horizontal+", {"D", "Right"}},
       {"Vertical-", {"S", "Down"}},
       {"Vertical+", {"W", "Up"}},
+      {"Crouch", {"C", "Left Ctrl", "Pad Y"}},
+      {"NextWeapon", {"Pad RB"}},
+      {"PreviousWeapon", {"Pad LB"}},
+      {"Weapon1", {"1"}},
+      {"Weapon2", {"2"}},
+      {"Weapon3", {"3"}},
+      {"Weapon4", {"4"}},
+      {"Weapon5", {"5"}},
   };
   return b;
 }

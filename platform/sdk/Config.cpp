@@ -80,6 +80,16 @@ const std::map<std::string, std::vector<std::string>>& Config::DefaultBindings()
 
 Config::Config() : bindings(DefaultBindings()) {}
 
+namespace {
+Config& CurrentConfig() {
+  static Config c;
+  return c;
+}
+}  // namespace
+
+const Config& Config::Current() { return CurrentConfig(); }
+void Config::SetCurrent(const Config& config) { CurrentConfig() = config; }
+
 Config Config::Parse(std::string_view text, std::vector<std::string>* problems) {
   Config c;
   const Config defaults;

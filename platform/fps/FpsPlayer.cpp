@@ -246,8 +246,13 @@ void FpsPlayer::Move() {
   if (grounded_ && glm::length(wish) > 0.01f) TryStep(glm::normalize(Vec3(wish.x, 0, wish.z)));
 }
 
+void FpsPlayer::OnDisable() {
+  if (lockCursor) Input::SetCursorLocked(false);
+}
+
 void FpsPlayer::Update() {
   float dt = Time::deltaTime();
+  if (lockCursor) Input::SetCursorLocked(inputEnabled && !dead_ && Time::timeScale() >= 0.5f);
   if (!dead_) {
     UpdateCrouch();
     Look();

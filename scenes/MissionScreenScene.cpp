@@ -144,6 +144,7 @@ GameObject* BuildMap(std::string_view item, Transform* parent) {
                    {0.5f, 0.5f}, {0, 22}, {220, 30}, UiStyle::kSmallSize, UiStyle::kMuted);
     Handle<MapController> h = controller;
     b->onClick.Subscribe(b, [h, id] {
+      if (SoundManager* sound = SoundManager::Instance.get()) sound->ButtonClickSound();
       if (MapController* c = h.get()) c->ModeClicked(id);
     });
   }
@@ -154,7 +155,10 @@ template <class F>
 void Wire(Button* b, MissionScreenController* screen, F action) {
   Handle<MissionScreenController> h = screen;
   b->onClick.Subscribe(b, [h, action] {
-    if (MissionScreenController* s = h.get()) action(*s);
+    MissionScreenController* s = h.get();
+    if (!s) return;
+    if (SoundManager* sound = s->SoundMngr.get()) sound->ButtonClickSound();
+    action(*s);
   });
 }
 

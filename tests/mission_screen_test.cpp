@@ -95,7 +95,9 @@ TEST_F(MissionScreenTest, OpensOnTheFirstIncompleteMission) {
 
 TEST_F(MissionScreenTest, BrowsingShowsTheSelectedMissionAndItsButtons) {
   Open({{{{true, false, false}}}, {{{false}}}});
+  EXPECT_EQ(GameObject::Find("SoundClick"), nullptr);
   ButtonAt("Canvas/MissionDetail/LevelBack")->Click();
+  EXPECT_NE(GameObject::Find("SoundClick"), nullptr);  // the screen's buttons click
   EXPECT_EQ(TextAt("Canvas/MissionDetail/LevelHeader"), "Mission0-0-0");
   EXPECT_EQ(TextAt("Canvas/MissionDetail/LevelNumberText"), "1/3");
   EXPECT_EQ(TextAt("Canvas/MissionDetail/RewardCoinText"), "10");  // completed: the replay coins

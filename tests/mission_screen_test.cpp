@@ -261,6 +261,14 @@ TEST_F(MissionScreenTest, AModeButtonSelectsTheModeOpensItsPanelAndLogsItsId) {
   }
 }
 
+TEST_F(MissionScreenTest, AMapsModeButtonsWorkBeforeItsFirstFrame) {
+  Open({{{{false}}}, {{{false}}, {{false}}}});
+  screen->NextCity();  // the new map is made now; its first frame comes with the next one
+  ASSERT_TRUE(ButtonAt("Canvas/MapLayer/Map_City1/Mode1")->Click());
+  EXPECT_EQ(levels->ActiveCity()->Id, 1);
+  EXPECT_EQ(levels->ActiveMissionGroup()->Id, 1);
+}
+
 TEST_F(MissionScreenTest, StartNeedsEnergy) {
   Open({{{{false, false}, false, "Dockside"}}});
   Engine::RegisterScene("Dockside", [] { GameObject::Create("DocksideSet"); });

@@ -202,7 +202,9 @@ void mu_WeaponCustomization::BuyClick(int catId, int listId) {
   if (!part) return;
   // Each price against its own balance, paid through that balance's owner.
   CoinType currency = part->buyOptions == BuyOptions::WithDiamonds ? CoinType::Diamond : CoinType::Gold;
-  if (ShopWallet::Pay(currency, part->price)) {
+  if (part->unlock || part->buy) {
+    // Already owned: nothing more to pay.
+  } else if (ShopWallet::Pay(currency, part->price)) {
     part->buy = true;
     Prefs::SetInt(BuyKey(catId, listId), 1);
     EquipeButtonHandler(true);

@@ -53,7 +53,11 @@ void RangeController::Update() {
                 : "";
   }
   if (Text* t = statusLabel.get()) t->text = failed ? "You are down" : (living == 0 ? "Range clear" : "");
-  if (Image* img = redOverlay.get(); img && p) img->color.a = p->screenRed();
+  if (Image* img = redOverlay.get(); img && p) {
+    img->color.a = p->screenRed();
+    // A clear overlay is not drawn at all: a full-screen quad costs a software renderer dearly.
+    img->gameObject()->SetActive(img->color.a > 0.001f);
+  }
 }
 
 }  // namespace ls

@@ -102,7 +102,6 @@ void BootScenes::Register() {
     barLogic->percent = percent;
   });
 
-  Engine::RegisterScene("MainMenu", [] { Placeholder("MainMenu", {{"Play", "WeaponScreen"}}); });
 }
 
 }  // namespace ls

@@ -3,6 +3,8 @@
 
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/MenuTemplates.h"
 #include "scenes/MissionScenes.h"
 #include "scenes/MissionScreenScene.h"
 #include "scenes/RangeScene.h"
@@ -19,6 +21,8 @@ void GameContent::Register() {
   done = true;
   MainParent::RegisterTemplate();
   BootScenes::Register();
+  MenuTemplates::Register();
+  MainMenuScene::Register();
   MissionScreenScene::Register();
   WeaponScreenScene::Register();
   RangeScene::Register();

@@ -33,6 +33,7 @@
 #include "play/ShootBullet.h"
 #include "play/TargetCamScript.h"
 #include "play/WeaponStability.h"
+#include "weapons/Unlok_Wepons.h"
 #include "weapons/WeaponsManager.h"
 
 namespace ls {
@@ -507,6 +508,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   weapon->transform()->SetParent(pose->transform(), false);
   AutoFire::Attach(weapon);
   player->GetComponent<WeaponOrder>()->AddSlot(weapon, true);
+  // Every weapon of the game after it, the store's equipped one first, in its skin.
+  Unlok_Wepons::Attach(player, pose->transform());
 
   // Cameras: the fly-over, the bullet film and the briefing's view of the target.
   GameObject* lerpCam = GameObject::Create("LerpCam");

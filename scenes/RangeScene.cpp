@@ -10,6 +10,7 @@
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/HitEffects.h"
 #include "platform/fps/HitZone.h"
+#include "platform/fps/IronSights.h"
 #include "platform/fps/WeaponOrder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -190,10 +191,10 @@ void BuildScenery() {
   Block("RightWall", nullptr, {25, 1.5f, 100}, {1, 3, 230}, kConcrete);
 
   GameObject* sign = GameObject::Create("Sign");
-  sign->transform()->localPosition = {3, 3.2f, 14};
+  sign->transform()->localPosition = {6, 3.2f, 12};
   sign->AddComponent<Rotate>();
   Block("Panel", sign->transform(), {0, 0, 0}, {2.4f, 0.8f, 0.08f}, kRed, false);
-  Block("Pole", nullptr, {3, 1.4f, 14}, {0.12f, 2.8f, 0.12f}, kSteel);
+  Block("Pole", nullptr, {6, 1.4f, 12}, {0.12f, 2.8f, 0.12f}, kSteel);
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform()->localRotation = math::Euler(50, -30, 0);
@@ -231,6 +232,8 @@ void BuildPlayer() {
   marksman.damage = 70;
   order->AddSlot(FpsWeapon::Build(player, marksman, Vec4(0.15f, 0.2f, 0.15f, 1)), false);
   order->firstWeapon = 1;
+  // The range has no scope overlay: zooming just narrows the view, without the weapon in it.
+  player->GetComponent<IronSights>()->hideWeaponWhenZoomed = true;
 }
 
 void BuildHud(RangeController* rc) {

@@ -2,6 +2,7 @@
 // templates of the weapon rows.
 #include "scenes/WeaponModels.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "customization/mu_WeaponListButton.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/TextureLibrary.h"
 #include "platform/ui/UiFactory.h"
 #include "weapons/InAppWeaponTextureHandler.h"
 #include "weapons/ModelEntryAnimation.h"
 #include "weapons/WeaponData.h"
+#include "weapons/WeaponSkins.h"
 #include "weapons/WeaponsAsset.h"
 
 namespace ls {
@@ -206,9 +209,84 @@ GameObject* ListButton(const std::string& name, Transform* parent, Vec2 size, bo
   return go;
 }
 
+// A white-on-clear icon drawn from a test of each point (u, v in 0..1 from the top left).
+template <class Inside>
+TextureImage Icon(Inside inside) {
+  TextureImage img;
+  img.width = img.height = 64;
+  img.rgba.assign(64 * 64 * 4, 0);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      float u = (x + 0.5f) / 64, v = (y + 0.5f) / 64;
+      if (!inside(u, v)) continue;
+      uint8_t* p = &img.rgba[(static_cast<size_t>(y) * 64 + x) * 4];
+      p[0] = p[1] = p[2] = 235;
+      p[3] = 255;
+    }
+  return img;
+}
+
+bool Box(float u, float v, float x0, float y0, float x1, float y1) {
+  return u >= x0 && u <= x1 && v >= y0 && v <= y1;
+}
+
+void RegisterTextures() {
+  for (const std::string& name : WeaponSkins::Names())
+    TextureLibrary::Register(name, [name] {
+      WeaponSkins::Pixels p = WeaponSkins::Draw(name, 128);
+      TextureImage img;
+      img.width = p.width;
+      img.height = p.height;
+      img.rgba = std::move(p.rgba);
+      return img;
+    });
+  auto rifle = [](float u, float v) {
+    return Box(u, v, 0.05f, 0.45f, 0.7f, 0.58f) || Box(u, v, 0.7f, 0.49f, 0.97f, 0.53f) ||
+           Box(u, v, 0.3f, 0.34f, 0.58f, 0.42f) || Box(u, v, 0.38f, 0.58f, 0.46f, 0.75f) ||
+           Box(u, v, 0.02f, 0.5f, 0.12f, 0.68f);
+  };
+  TextureLibrary::Register("gun_rifle", [rifle] { return Icon(rifle); });
+  TextureLibrary::Register("icon_muzzle", [] {
+    return Icon([](float u, float v) {
+      return Box(u, v, 0.1f, 0.4f, 0.6f, 0.6f) || Box(u, v, 0.6f, 0.3f, 0.9f, 0.7f);
+    });
+  });
+  TextureLibrary::Register("icon_sight", [] {
+    return Icon([](float u, float v) {
+      float d = std::hypot(u - 0.5f, v - 0.5f);
+      return (d > 0.3f && d < 0.38f) || Box(u, v, 0.48f, 0.15f, 0.52f, 0.85f) ||
+             Box(u, v, 0.15f, 0.48f, 0.85f, 0.52f);
+    });
+  });
+  TextureLibrary::Register("icon_skin", [] {
+    return Icon([](float u, float v) {
+      return std::fmod(u * 4 + v * 4, 1.0f) < 0.5f && Box(u, v, 0.1f, 0.1f, 0.9f, 0.9f);
+    });
+  });
+  for (int d = 0; d < 3; ++d) {
+    TextureLibrary::Register("part_muzzle" + std::to_string(d), [d] {
+      return Icon([d](float u, float v) {
+        float len = d == 1 ? 0.7f : 0.35f, h = d == 0 ? 0.3f : 0.2f;
+        return Box(u, v, 0.1f, 0.46f, 0.35f, 0.54f) ||
+               Box(u, v, 0.35f, 0.5f - h / 2, 0.35f + len * 0.8f, 0.5f + h / 2);
+      });
+    });
+    TextureLibrary::Register("part_sight" + std::to_string(d), [d] {
+      return Icon([d](float u, float v) {
+        if (d == 0)
+          return Box(u, v, 0.1f, 0.4f, 0.9f, 0.56f) || Box(u, v, 0.3f, 0.56f, 0.36f, 0.7f) ||
+                 Box(u, v, 0.64f, 0.56f, 0.7f, 0.7f);
+        if (d == 1) return Box(u, v, 0.3f, 0.35f, 0.7f, 0.7f) && !Box(u, v, 0.4f, 0.42f, 0.6f, 0.6f);
+        return Box(u, v, 0.2f, 0.3f, 0.8f, 0.7f) && !Box(u, v, 0.28f, 0.38f, 0.72f, 0.62f);
+      });
+    });
+  }
+}
+
 }  // namespace
 
 void WeaponModels::RegisterTemplates() {
+  RegisterTextures();
   Templates::RegisterFolder("StoreWeapons", StoreModel);
   Templates::RegisterFolder("LoadoutWeapons", LoadoutModel);
   Templates::Register("WeaponStoreButton", [](Transform* parent) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Singleton.h"
+#include "platform/sdk/RewardType.h"
 #include "platform/sdk/RewardedAd.h"
 #include "platform/sdk/VideoAdNetwork.h"
 
@@ -14,8 +15,6 @@ namespace ls {
 class CoinManager;
 class DiamondManager;
 class EnergyManager;
-
-enum class RewardType { Gold = 0, Diamonds = 1, GoldAndDiamondPack = 2 };
 
 class AdmobManager : public Singleton<AdmobManager> {
  public:

@@ -71,7 +71,7 @@ TEST(AutomationTest, RunSectionsGoToTheirRunOnly) {
 }
 
 TEST(AutomationTest, ClickPressesOnlyClickableButtons) {
-  EXPECT_EQ(RunScript("wait 3.1\nclick Canvas/PlayButton\nframes 1\nexpect scene WeaponScreen\n"), 0);
+  EXPECT_EQ(RunScript("wait 3.1\nclick Canvas/PlayButton\nwait 1\nexpect scene WeaponScreen\n"), 0);
   // An inactive or non-interactable button: the click fails like an expectation and nothing happens.
   const char* script = "wait 3.1\nclick Canvas/PlayButton\n";
   EXPECT_EQ(RunScript(script, 1,

@@ -36,7 +36,7 @@ def main():
     catalogue = [w["Name"] for w in weapons]
     prices = [(int(w["PriceCash"]), int(w["PriceDiamond"])) for w in weapons]
     store = {"weaponsList": [
-        {"Id": n, "name": name, "weaponBtnSprite": "gun_" + name, "weaponModel": "StoreWeapons/" + name,
+        {"Id": n, "name": name, "weaponBtnSprite": "gun_rifle", "weaponModel": "StoreWeapons/" + name,
          "selected": n == 0, "texturesForWeapons": store_skins(n, prices[n])} for n, name in enumerate(catalogue)]}
     cats = []
     for c, (cat_name, ids) in enumerate(CATEGORIES):
@@ -65,7 +65,7 @@ def main():
                       "buyOptions": 0 if d < len(skins) - 1 else 1}
                      for d, s in enumerate(skins)]},
             ]
-            weapons.append({"name": name, "weaponId": n, "weaponBtnSprite": "gun_" + name,
+            weapons.append({"name": name, "weaponId": n, "weaponBtnSprite": "gun_rifle",
                             "weaponModel": "LoadoutWeapons/" + name, "unlock": n == 0, "buy": False,
                             "selected": n == 0, "Price": 0 if n == 0 else 1200 * n if n < 5 else 40 * n,
                             "buyOptions": 0 if n < 5 else 1, "customization": custom})

@@ -2,26 +2,38 @@
 #include "weapons/ShopWallet.h"
 
 #include "platform/engine/Runtime.h"
-#include "platform/store/Prefs.h"
-#include "state/GlobalValue.h"
+#include "state/CoinManager.h"
+#include "state/DiamondManager.h"
 
 namespace ls {
 namespace {
-const std::string kDiamondKey = "UserDiamond";
+GameObject* Managers() { return GameObject::FindWithTag("MainScripts"); }
 }  // namespace
 
 int32_t ShopWallet::Balance(CoinType currency) {
-  return currency == CoinType::Gold ? GlobalValue::TotalGold() : Prefs::GetInt(kDiamondKey, 0);
+  GameObject* m = Managers();
+  if (!m) return 0;
+  if (currency == CoinType::Gold) {
+    auto* coins = m->GetComponent<CoinManager>();
+    return coins ? coins->Coin() : 0;
+  }
+  auto* diamonds = m->GetComponent<DiamondManager>();
+  return diamonds ? diamonds->Diamond() : 0;
 }
 
 bool ShopWallet::Pay(CoinType currency, int32_t price) {
   if (price < 0) return false;
-  int32_t balance = Balance(currency);
-  if (balance < price) return false;
-  if (currency == CoinType::Gold)
-    GlobalValue::SetTotalGold(balance - price);
-  else
-    Prefs::SetInt(kDiamondKey, balance - price);
+  GameObject* m = Managers();
+  if (!m) return false;
+  if (currency == CoinType::Gold) {
+    auto* coins = m->GetComponent<CoinManager>();
+    if (!coins || coins->Coin() < price) return false;
+    coins->SetCoin(coins->Coin() - price);
+    return true;
+  }
+  auto* diamonds = m->GetComponent<DiamondManager>();
+  if (!diamonds || diamonds->Diamond() < price) return false;
+  diamonds->SetDiamond(diamonds->Diamond() - price);
   return true;
 }
 

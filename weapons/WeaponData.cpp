@@ -185,7 +185,15 @@ bool WeaponData::LoadSaved(std::string_view text) {
       if (weapon.selected && skin.selected) GlobalValue::SetCurrentWeaponTextureID(static_cast<int32_t>(k));
     }
   }
+  savedLoaded = true;
   return true;
+}
+
+void WeaponData::EnsureSavedLoaded() {
+  if (savedLoaded) return;
+  savedLoaded = true;
+  std::string text = GlobalValue::WeaponsData();
+  if (!text.empty()) LoadSaved(text);
 }
 
 bool WeaponData::ValidSkin(int32_t weapon, int32_t skin) const { return Skin(weapon, skin) != nullptr; }

@@ -36,6 +36,7 @@ class WeaponData {
   static constexpr size_t kMaxSavedText = 64 * 1024;
 
   std::vector<WeaponsList> weaponsList;
+  bool savedLoaded = false;  // the saved flags were read into this asset
 
   // The one asset of the run, read from resources/weapon-store.json on first use; every scene shares it.
   static WeaponData& Shared();
@@ -57,6 +58,8 @@ class WeaponData {
   // "WeaponTextureID" as it goes. Entries beyond the asset are ignored. A text that cannot be ours
   // (unparsable, too long, wrong shape) is logged and changes nothing; returns false then.
   bool LoadSaved(std::string_view text);
+  // Takes the saved flags from the store once this run, for scenes that may come before the store screen.
+  void EnsureSavedLoaded();
 
   bool ValidSkin(int32_t weapon, int32_t skin) const;
   const TexturesForWeapon* Skin(int32_t weapon, int32_t skin) const;

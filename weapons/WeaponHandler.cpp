@@ -3,8 +3,13 @@
 
 #include "customization/mu_WeaponListButton.h"
 #include "platform/engine/Runtime.h"
+#include "platform/sdk/Application.h"
+#include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "services/AdmobManager.h"
+#include "services/FirebaseManager.h"
+#include "services/ServiceSettings.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
@@ -60,9 +65,6 @@ void WeaponHandler::Start() {
 
   ShowModel(weapon);
   if (auto* h = InAppWeaponTextureHandler::Instance.get()) h->ChangeTexture(weapon, skin);
-  // Button states follow the browsed skin, which the stored selection names here.
-  selectedIndexForWeapon = weapon;
-  selectedIndexForTexture = skin;
   BuyButtonHandler(!data.Skin(weapon, skin)->buy);
 
   if (GameObject* content = weaponListParentContent.get()) {
@@ -225,14 +227,22 @@ void WeaponHandler::OpenStorePopup() {
 
 void WeaponHandler::GoToMissionScreen() {
   ClickSound();
+  FirebaseManager::Instance()->LogEvent("Next_Button_WeaponScreen");
   SceneManager::LoadSceneAsync("MissionScreen");
 }
 
 void WeaponHandler::RateUsClick() {
-  lastOpenedLink = rateLinkPrefix + appIdentifier;
-  Log::Info("open link: " + lastOpenedLink);
+  FirebaseManager::Instance()->LogEvent("RateUs_Button_WeaponScreen");
+  LinkOpener::Open(ServiceSettings::Current().rateLinkPrefix + Application::identifier);
 }
 
-void WeaponHandler::WatchVideoClicked() { ClickSound(); }
+void WeaponHandler::WatchVideoClicked() {
+  ClickSound();
+  FirebaseManager::Instance()->LogEvent("Watch_Video_Button_MenuScreen");
+  AdmobManager::isCash = true;
+  AdmobManager* ads = AdmobManager::Instance();
+  ads->RewardAmount(100);
+  ads->ShowRewardedVideo();
+}
 
 }  // namespace ls

@@ -39,10 +39,6 @@ class WeaponHandler : public Component {
   Handle<Text> txtBtnDiamond;
   Handle<GameObject> weaponObj;
   std::string SavedWeaponDataJson;
-  // The details page the rate button opens is this prefix and the app's id.
-  std::string rateLinkPrefix = "https://store.example.com/details?id=";
-  std::string appIdentifier = "com.longshot.sniper";
-  std::string lastOpenedLink;  // what the rate button asked to open
 
   Handle<ScreenManager> ScreenMngr;
   Handle<SoundManager> SoundMngr;

@@ -29,7 +29,8 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
   GameObject* root = GameObject::Create(settings.name, view);
   root->tag = "Weapon";
   root->layer = Physics::kWeaponLayer;
-  root->transform()->localPosition = Vec3(0.16f, -0.15f, 0.32f);
+  root->transform()->localPosition = Vec3(0.12f, -0.11f, 0.26f);
+  root->transform()->localScale = Vec3(0.55f);
   auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, Vec3 pos, Vec3 euler, Vec4 c) {
     GameObject* g = GameObject::Create(name, root->transform());
     g->layer = Physics::kWeaponLayer;

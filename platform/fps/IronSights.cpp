@@ -24,6 +24,8 @@ void IronSights::Update() {
   if (w) reloading = w->reloading();
   if (reloading) zoomed = false;
   if (zoomInput && !reloading && Input::GetButtonDown("Zoom")) zoomed = !zoomed;
+  if (hideWeaponWhenZoomed)
+    if (Camera* wc = weaponCam_.get()) wc->SetEnabled(!zoomed);
   Camera* v = view_.get();
   if (!v) return;
   float target = (zoomed && w) ? w->settings.zoomedFov : normalFov;

@@ -19,6 +19,8 @@ class IronSights : public Component {
   bool zoomInput = true;
   float normalFov = 60;
   float fovSpeed = 12;  // how fast the view eases to its target, per second
+  // Stop drawing the weapon model while zoomed (for scenes without a scope overlay of their own).
+  bool hideWeaponWhenZoomed = false;
 
   Camera* viewCamera() const { return view_.get(); }
   Camera* weaponCamera() const { return weaponCam_.get(); }

@@ -214,7 +214,8 @@ struct PhysicsWorld::Impl {
       e.mass = b->mass();
       btVector3 inertia(0, 0, 0);
       if (!b->isKinematic) {
-        if (e.compound && e.hasShape) e.compound->calculateLocalInertia(e.mass, inertia);
+        if (e.hasShape && e.object->getCollisionShape())
+          e.object->getCollisionShape()->calculateLocalInertia(e.mass, inertia);
         rb->setMassProps(e.mass, inertia);
       } else {
         rb->setMassProps(0, inertia);
@@ -281,17 +282,22 @@ struct PhysicsWorld::Impl {
     }
     bool wasIn = e.inWorld;
     RemoveFromWorld(e);
-    e.compound = std::make_unique<btCompoundShape>(false, 1);
-    btTransform local;
-    local.setIdentity();
-    local.setOrigin(ToBt(scaledCenter));
-    e.compound->addChildShape(local, shape.get());
+    // A compound only when the shape sits off the object's origin: rays are cheaper without one.
+    e.compound.reset();
+    if (scaledCenter != Vec3(0)) {
+      e.compound = std::make_unique<btCompoundShape>(false, 1);
+      btTransform local;
+      local.setIdentity();
+      local.setOrigin(ToBt(scaledCenter));
+      e.compound->addChildShape(local, shape.get());
+    }
     e.shape = std::move(shape);
     e.triangles = std::move(tris);
     e.desc = d;
     e.center = scaledCenter;
     e.hasShape = true;
-    e.object->setCollisionShape(e.compound.get());
+    e.object->setCollisionShape(e.compound ? static_cast<btCollisionShape*>(e.compound.get())
+                                           : e.shape.get());
     if (e.body) ApplyBodyParams(e, true);
     (void)wasIn;
     return true;
@@ -462,6 +468,15 @@ struct PhysicsWorld::Impl {
   }
 
   void SyncAll() {
+    btVector3 g = ToBt(Physics::gravity());
+    if (g != world.getGravity()) {
+      world.setGravity(g);
+      for (auto& e : entries)
+        if (btRigidBody* rb = e->rigid(); rb && e->inWorld && e->gravity && !e->kinematic) {
+          rb->setGravity(g);
+          rb->activate(true);
+        }
+    }
     if (structureDirty) RebuildStructure();
     if (matrixDirty) {
       matrixDirty = false;

@@ -12,7 +12,7 @@ SponsorCard* SponsorCard::Show(const std::string& sponsor, std::function<void(Ca
   GameObject* root = UiFactory::Canvas(kObjectName, 1000);
   DontDestroyOnLoad(root);
   Transform* t = root->transform();
-  UiFactory::Fill("Backdrop", t, {0.02f, 0.03f, 0.05f, 0.97f});
+  UiFactory::Fill("Backdrop", t, {0.02f, 0.03f, 0.05f, 1});
   GameObject* frame =
       UiFactory::Panel("Frame", t, {0.5f, 0.5f}, {0, 0}, {860, 460}, {0.11f, 0.14f, 0.19f, 1});
   if (auto* img = frame->GetComponent<Image>()) {

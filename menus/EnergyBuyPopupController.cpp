@@ -1,0 +1,41 @@
+// Energy popup.
+#include "menus/EnergyBuyPopupController.h"
+
+#include "platform/engine/Runtime.h"
+#include "services/AdmobManager.h"
+#include "state/DiamondManager.h"
+#include "state/EnergyManager.h"
+
+namespace ls {
+
+void EnergyBuyPopupController::Awake() {
+  if (GameObject* m = GameObject::FindWithTag("MainScripts")) {
+    EnergyMngr = m->GetComponent<EnergyManager>();
+    DiamondMngr = m->GetComponent<DiamondManager>();
+  }
+}
+
+void EnergyBuyPopupController::WatchVideoClicked() {
+  AdmobManager::isEnergy = true;
+  AdmobManager::Instance()->RewardAmount(1);
+  AdmobManager::Instance()->ShowRewardedVideo();
+}
+
+void EnergyBuyPopupController::BuyEnergyClicked() {
+  DiamondManager* d = DiamondMngr.get();
+  EnergyManager* e = EnergyMngr.get();
+  if (!d || !e) return;
+  if (d->Diamond() < kRefillPrice) {
+    Instantiate(StorePopup);
+    DisposePopup();
+    return;
+  }
+  if (e->Energy() >= e->MaxEnergy) return;
+  d->SetDiamond(d->Diamond() - kRefillPrice);
+  e->SetEnergy(e->MaxEnergy);
+  DisposePopup();
+}
+
+void EnergyBuyPopupController::DisposePopup() { Destroy(gameObject()); }
+
+}  // namespace ls

@@ -1,0 +1,87 @@
+// The mission scene check: each broken set-up is one message naming the scene and the mission, and
+// every scene the game registers passes against the game's own level file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "play/MissionSceneCheck.h"
+#include "scenes/GameContent.h"
+
+namespace ls {
+namespace {
+
+MissionSetupSpec Good(int enemies, int target) {
+  MissionSetupSpec s;
+  s.start = Vec3(0, 1, 0);
+  s.totalTarget = target;
+  s.enemies.resize(enemies);
+  return s;
+}
+
+TEST(MissionSceneCheckTest, EachBrokenSetUpIsOneMessageNamingSceneAndMission) {
+  struct Case {
+    const char* name;
+    MissionSetupSpec setup;
+    const char* message;  // empty when the set-up is sound
+  };
+  MissionSetupSpec noStart = Good(2, 1);
+  noStart.start.reset();
+  MissionSetupSpec flyNoTarget = Good(2, 1);
+  flyNoTarget.showLerpCam = true;
+  MissionSetupSpec flyWithTarget = flyNoTarget;
+  flyWithTarget.lerpCamTarget = Vec3(0, 5, 5);
+  std::vector<Case> cases = {
+      {"sound", Good(3, 3), ""},
+      {"no start", noStart, "mission scene \"Yard\": mission 1: has no start point"},
+      {"fly-over without target", flyNoTarget,
+       "mission scene \"Yard\": mission 1: flies the intro camera but has no fly-over target"},
+      {"fly-over with target", flyWithTarget, ""},
+      {"target of zero", Good(2, 0), "mission scene \"Yard\": mission 1: target count 0 must be at least 1"},
+      {"more targets than enemies", Good(2, 3),
+       "mission scene \"Yard\": mission 1: target count 3 is more than its 2 enemies: it cannot be won"},
+  };
+  for (const Case& c : cases) {
+    MissionSceneSpec spec;
+    spec.scene = "Yard";
+    spec.setups = {Good(1, 1), c.setup};
+    std::vector<std::string> problems;
+    MissionSceneCheck::CheckScene(spec, 2, problems);
+    if (std::string(c.message).empty()) {
+      EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0]);
+    } else {
+      ASSERT_EQ(problems.size(), 1u) << c.name;
+      EXPECT_EQ(problems[0], c.message) << c.name;
+    }
+  }
+}
+
+TEST(MissionSceneCheckTest, AMissionWithoutASetUpIsReported) {
+  MissionSceneSpec spec;
+  spec.scene = "Yard";
+  spec.setups = {Good(1, 1)};
+  std::vector<std::string> problems;
+  MissionSceneCheck::CheckScene(spec, 3, problems);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0], "mission scene \"Yard\": mission 1: has no set-up");
+  EXPECT_EQ(problems[1], "mission scene \"Yard\": mission 2: has no set-up");
+}
+
+TEST(MissionSceneCheckTest, TheGamesScenesFitTheGamesLevelFile) {
+  GameContent::Register();
+  std::vector<std::string> problems;
+  MissionSceneCheck::Check(LONGSHOT_SOURCE_RESOURCES, problems);
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+  // Every group's scene is a mission scene with a fly-over somewhere in it.
+  ASSERT_EQ(MissionSceneCatalog::All().size(), 8u);
+  for (const auto& [name, spec] : MissionSceneCatalog::All()) {
+    bool fly = false;
+    for (const MissionSetupSpec& s : spec.setups) fly = fly || s.showLerpCam;
+    EXPECT_TRUE(fly) << name;
+    EXPECT_GT(spec.headShotScore, 0) << name;
+    EXPECT_GT(spec.bodyShotScore, 0) << name;
+  }
+}
+
+}  // namespace
+}  // namespace ls

@@ -1,0 +1,98 @@
+// Into a mission: the kit starts with the weapon equipped on the weapon store, every owned weapon is
+// switchable, and the models wear the equipped skin.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/fps/FpsWeapon.h"
+#include "platform/fps/WeaponOrder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/store/Prefs.h"
+#include "tests/GameFixture.h"
+#include "weapons/Unlok_Wepons.h"
+#include "weapons/WeaponData.h"
+
+namespace ls {
+namespace {
+
+class WeaponHandoffTest : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    WeaponData::ReloadShared();
+  }
+  void TearDown() override {
+    GameFixture::TearDown();
+    WeaponData::ReloadShared();
+  }
+  // What the weapon store leaves in the store after equipping `weapon` in `skin`.
+  void Equipped(int weapon, int skin) {
+    WeaponData d = WeaponData::Shared();
+    d.ResetData();
+    for (auto& w : d.weaponsList) w.selected = false;
+    d.weaponsList[weapon].selected = true;
+    d.weaponsList[0].texturesForWeapons[0].selected = false;
+    d.weaponsList[weapon].texturesForWeapons[skin].buy = true;
+    d.weaponsList[weapon].texturesForWeapons[skin].selected = true;
+    Prefs::SetString("NewWeaponsData", d.SaveText());
+    Prefs::SetInt("FirstOpen", 1);
+    Prefs::SetInt("WeaponID", weapon);
+    Prefs::SetInt("WeaponTextureID", skin);
+  }
+  WeaponOrder* Kit() {
+    Unlok_Wepons* u = Unlok_Wepons::Instance.get();
+    return u ? u->order.get() : nullptr;
+  }
+  void Play() {
+    GameObject* main = Instantiate("MainParent");
+    main->name = "MainParent";
+    Frames(1);
+    Enter("PortsideDocks");
+    Frames(2);
+  }
+};
+
+TEST_F(WeaponHandoffTest, AMissionStartsWithTheEquippedWeaponAndEveryOwnedOne) {
+  Equipped(2, 1);
+  Prefs::SetInt("gun2", 1);
+  Prefs::SetInt("gun4", 1);
+  Play();
+  WeaponOrder* kit = Kit();
+  ASSERT_NE(kit, nullptr);
+  EXPECT_EQ(kit->current(), 3);
+  const int slots = static_cast<int>(WeaponData::Shared().weaponsList.size()) + 1;
+  ASSERT_EQ(static_cast<int>(kit->slots.size()), slots);
+  for (int slot = 1; slot < slots; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(kit->IsOwned(slot), slot == 3 || slot == 5);
+    EXPECT_EQ(kit->slots[slot].weapon->name(), WeaponData::Shared().weaponsList[slot - 1].name);
+  }
+  const std::string skin = WeaponData::Shared().weaponsList[2].texturesForWeapons[1].texture;
+  auto renderers = kit->currentWeapon()->gameObject()->GetComponentsInChildren<MeshRenderer>();
+  ASSERT_FALSE(renderers.empty());
+  for (MeshRenderer* r : renderers) EXPECT_EQ(r->material.texture, skin);
+  // Switching reaches the other owned weapon and nothing unowned; the store screen was never opened
+  // this run, yet the stored choice stands.
+  EXPECT_TRUE(kit->Select(5));
+  EXPECT_FALSE(kit->Select(4));
+  EXPECT_EQ(Prefs::GetInt("WeaponID"), 2);
+  EXPECT_EQ(Prefs::GetInt("WeaponTextureID"), 1);
+}
+
+TEST_F(WeaponHandoffTest, AFreshPlayerStartsWithWeaponZero) {
+  Play();
+  ASSERT_NE(Kit(), nullptr);
+  EXPECT_EQ(Kit()->current(), 1);
+  EXPECT_FALSE(Kit()->IsOwned(2));
+}
+
+TEST_F(WeaponHandoffTest, AStoredWeaponOutsideTheMissionsWeaponsStartsWithWeaponZero) {
+  Prefs::SetInt("WeaponID", 40);
+  Play();
+  ASSERT_NE(Kit(), nullptr);
+  EXPECT_EQ(Kit()->current(), 1);
+  EXPECT_TRUE(Log::Contains("stored weapon 40 is not in the mission's weapons; starting with weapon 0"));
+}
+
+}  // namespace
+}  // namespace ls

@@ -1,0 +1,77 @@
+// The weapons a mission starts with.
+#include "weapons/Unlok_Wepons.h"
+
+#include <algorithm>
+
+#include "platform/engine/Runtime.h"
+#include "platform/fps/FpsPlayer.h"
+#include "platform/fps/FpsWeapon.h"
+#include "platform/fps/WeaponOrder.h"
+#include "platform/render/Mesh.h"
+#include "platform/store/Prefs.h"
+#include "play/AutoFire.h"
+#include "state/GlobalValue.h"
+#include "weapons/WeaponData.h"
+#include "weapons/WeaponTextureHandler.h"
+#include "weapons/WeaponsManager.h"
+
+namespace ls {
+namespace {
+constexpr float kFeetToUnits = 0.3048f;
+}  // namespace
+
+void Unlok_Wepons::Awake() {
+  Instance = this;
+  if (!weaponData) weaponData = &WeaponData::Shared();
+  // A mission may come before any visit to the store this run: the saved flags count all the same.
+  weaponData->EnsureSavedLoaded();
+  WeaponOrder* kit = order.get();
+  if (!kit) return;
+  for (size_t n = 0; n < weapons.size(); ++n)
+    if (Prefs::GetInt("gun" + std::to_string(n)) == 1) kit->SetOwned(static_cast<int>(n) + 1, true);
+  int equipped = GlobalValue::CurrentWeaponID();
+  if (equipped < 0 || static_cast<size_t>(equipped) >= weapons.size()) {
+    Log::Warning("stored weapon " + std::to_string(equipped) +
+                 " is not in the mission's weapons; starting with weapon 0");
+    equipped = 0;
+  }
+  kit->SetOwned(equipped + 1, true);
+  kit->firstWeapon = equipped + 1;
+}
+
+Unlok_Wepons* Unlok_Wepons::Attach(FpsPlayer* player, Transform* pose) {
+  auto* kit = player->GetComponent<WeaponOrder>();
+  WeaponData& data = WeaponData::Shared();
+  std::vector<Handle<GameObject>> made;
+  for (size_t n = 0; n < data.weaponsList.size(); ++n) {
+    WeaponSettings settings;
+    settings.name = data.weaponsList[n].name;
+    if (WeaponsManager* m = WeaponsManager::Instance.get())
+      if (const Weapon* w = m->GetWeaponWithName(settings.name)) {
+        settings.damage = static_cast<float>(w->Damage());
+        settings.range = std::max(30.0f, w->Range() * kFeetToUnits);
+        settings.clipSize = std::max(1, w->ClipSize());
+        settings.reserve = settings.clipSize * 6;
+        settings.reloadTime = std::max(0.1f, w->ReloadTime());
+      }
+    settings.fireRate = 1.5f;
+    settings.headMultiplier = 3;
+    settings.recoil = 2.5f;
+    FpsWeapon* weapon = FpsWeapon::Build(player, settings);
+    weapon->transform()->SetParent(pose, false);
+    AutoFire::Attach(weapon);
+    auto* skin = weapon->gameObject()->AddComponent<WeaponTextureHandler>();
+    for (MeshRenderer* r : weapon->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
+      skin->meshes.emplace_back(r);
+    // Slots stay in the game's order whatever the rig added first.
+    while (kit && static_cast<int>(kit->slots.size()) < static_cast<int>(n) + 1) kit->AddSlot(nullptr, false);
+    if (kit) kit->AddSlot(weapon, false);
+    made.emplace_back(weapon->gameObject());
+  }
+  auto* unlock = player->gameObject()->AddComponent<Unlok_Wepons>();
+  unlock->weapons = std::move(made);
+  unlock->order = kit;
+  return unlock;
+}
+
+}  // namespace ls

@@ -1,0 +1,34 @@
+// On the mission's player: hands the weapons the player owns on the weapon store, and the equipped
+// one as the first, to the first-person kit's weapon order (the game's weapon n at slot n + 1).
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace ls {
+
+class WeaponData;
+class WeaponOrder;
+class FpsPlayer;
+class Transform;
+
+class Unlok_Wepons : public Component {
+ public:
+  static inline Handle<Unlok_Wepons> Instance;
+
+  WeaponData* weaponData = nullptr;         // the shared asset unless a builder sets another
+  std::vector<Handle<GameObject>> weapons;  // the game's weapon n at position n
+  Handle<WeaponOrder> order;                // the kit's slots; slot n + 1 holds weapons[n]
+
+  // When the player is created, before the kit picks its first weapon: owned slots and the first one.
+  void Awake() override;
+
+  // The mission rig's part: one kit weapon per weapon of the game under `pose`, each wearing the
+  // equipped skin, and this component on the player. Slot 0 is whatever the rig added before.
+  static Unlok_Wepons* Attach(FpsPlayer* player, Transform* pose);
+};
+
+}  // namespace ls

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "menus/TopBarController.h"
 #include "missions/LevelsManager.h"
 #include "missions/MapController.h"
 #include "missions/MissionScreenController.h"
@@ -234,6 +235,12 @@ void BuildScene() {
   GameObject* canvas = UiFactory::Canvas("Canvas");
   Transform* c = canvas->transform();
   UiStyle::Backdrop(c);
+  // The top bar's back button closes an open mode panel (on the Mission screen it leaves for the arsenal).
+  TopBarController::Create();
+  Handle<MissionScreenController> self = screen;
+  TopBarController::SetBackAction(Screen::MissionMode, screen, [self] {
+    if (MissionScreenController* s = self.get()) s->CloseMode();
+  });
 
   GameObject* mapLayer = UiFactory::Node("MapLayer", c, {0, 0}, kMapCentre, kMapSize);
   auto* clip = mapLayer->AddComponent<ScrollRect>();  // clips maps sliding in from the side

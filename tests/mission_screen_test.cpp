@@ -2,6 +2,7 @@
 // next-level video.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class MissionScreenTest : public ::testing::Test {
   void SetUp() override {
     GameContent::Register();
     Log::Clear();
+    // The other screens reached from here read the game's own content files.
+    for (const auto& f : std::filesystem::directory_iterator(LONGSHOT_SOURCE_RESOURCES))
+      if (f.path().filename() != "levels-en.json")
+        std::filesystem::copy(f.path(), res.dir() / f.path().filename(),
+                              std::filesystem::copy_options::recursive);
   }
 
   // The managers object over `cities`, then the mission screen after its first frame.
@@ -267,6 +273,21 @@ TEST_F(MissionScreenTest, AMapsModeButtonsWorkBeforeItsFirstFrame) {
   ASSERT_TRUE(ButtonAt("Canvas/MapLayer/Map_City1/Mode1")->Click());
   EXPECT_EQ(levels->ActiveCity()->Id, 1);
   EXPECT_EQ(levels->ActiveMissionGroup()->Id, 1);
+}
+
+TEST_F(MissionScreenTest, TheTopBarsBackClosesAnOpenModeThenLeaves) {
+  Open({{{{false}}, {{false}}}});
+  ASSERT_TRUE(ButtonAt("Canvas/MapLayer/Map_City0/Mode1")->Click());
+  ASSERT_EQ(screens->ActiveScreen, Screen::MissionMode);
+  Button* back = ButtonAt("TopBar/Bar/BackButton");
+  ASSERT_NE(back, nullptr);
+  back->Click();
+  EXPECT_FALSE(screen->modesDetails.at(1).modes->activeSelf());
+  EXPECT_EQ(screens->ActiveScreen, Screen::Mission);
+  EXPECT_EQ(engine.activeSceneName(), "MissionScreen");
+  back->Click();
+  for (int i = 0; i < 120 && engine.activeSceneName() == "MissionScreen"; ++i) Frames(1);
+  EXPECT_EQ(engine.activeSceneName(), "WeaponScreen_New");
 }
 
 TEST_F(MissionScreenTest, StartNeedsEnergy) {

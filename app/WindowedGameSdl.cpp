@@ -67,6 +67,7 @@ int RunWindowed(const CommandLine& options) {
   std::filesystem::path configPath = Config::DefaultPath();
   bool configExisted = std::filesystem::exists(configPath, ec);
   Config config = Config::Load(configPath);
+  Config::SetCurrent(config);
   int width = options.width > 0 ? options.width : config.width;
   int height = options.height > 0 ? options.height : config.height;
   bool fullscreen = options.fullscreen ? true : options.windowed ? false : config.fullscreen;

@@ -8,6 +8,7 @@
 #include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/WeaponShowcase.h"
 #include "platform/sdk/DailyRewards.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
@@ -115,6 +116,8 @@ void BuildMainMenu() {
   for (int i = 0; i < 8; ++i)
     b[i] = UiStyle::MakeButton(entries[i].name, c, entries[i].label, {0.5f, entries[i].y}, {entries[i].x, 0},
                                {210, 64});
+  // The turning rifle beside the play button.
+  WeaponShowcase::Create({0.03f, 0.35f, 0.3f, 0.22f});
   GameObject* daily = BuildDailyPanel(c, menu);
   menu->winDailyReward = daily;
 
@@ -132,7 +135,7 @@ void BuildMainMenu() {
   b[6]->onClick.Subscribe(menu, [menu] { menu->MoreGame(); });
   b[7]->onClick.Subscribe(menu, [menu] { menu->Exit(); });
 
-  TopBarController::Create();
+  TopBarController::Create(/*onMainMenu=*/true);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/UiFactory.h"
@@ -235,9 +236,8 @@ void WeaponScreenScene::Register() {
     chars->SetActive(false);
     screen->CharactersPanel = chars;
 
-    // Back steps out of a panel, or to the main menu; the top bar carries it once the screen has one.
-    Action("BackButton", ct, "BACK", {0, 0}, {80, 40}, {130, 54}, call(&WeaponsScreenController::Back),
-           UiStyle::kButton, UiStyle::kSmallSize + 2);
+    // The balances and the back button, which steps back by the screen value.
+    TopBarController::Create();
   });
 }
 

@@ -67,6 +67,12 @@ class ArsenalScreenTest : public testing::GameFixture {
     ASSERT_NE(go, nullptr) << path;
     ASSERT_TRUE(go->GetComponent<Button>()->Click()) << path;
   }
+  // The top bar's back button, as a player presses it.
+  void Back() {
+    GameObject* bar = GameObject::Find("TopBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->transform()->Find("Bar/BackButton")->gameObject()->GetComponent<Button>()->Click());
+  }
   int StorePopups() { return CountNamed("StorePopup"); }
   CoinManager* Coins() { return GameObject::FindWithTag("MainScripts")->GetComponent<CoinManager>(); }
   DiamondManager* Diamonds() {
@@ -232,7 +238,7 @@ TEST_F(ArsenalScreenTest, ThePreviewShowsEachStepsChangeOnTheBoard) {
   }
   EXPECT_EQ(TextAt("UpgradeMenu/BuyUpgradeButton/Text"), "150");
   // Leaving the menu clears the preview and puts the bars back.
-  screen->Back();
+  Back();
   EXPECT_EQ(ActiveScreen(), Screen::Weapon);
   EXPECT_EQ(TextAt("StatBoard/MaxZoomStat/UpgradeValue"), "");
   EXPECT_FLOAT_EQ(SegmentWidth(board->DamageUpgrade), 0);
@@ -361,7 +367,7 @@ TEST_F(ArsenalScreenTest, ButtonsLogTheirEventsAndDoTheirErrands) {
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Buy_Selected_Weapon_With_Cash_Button_WeaponScreen"));
   Click("WeaponList/Buy/BuyDiamondButton");
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Buy_Selected_Weapon_With_Diamond_Button_WeaponScreen"));
-  screen->Back();
+  Back();
   Click("BottomMenu/NextButton");
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Next_Button_WeaponScreen"));
   Seconds(1);

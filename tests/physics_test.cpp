@@ -266,6 +266,18 @@ TEST_F(PhysicsTest, ContactAndTriggerCallsComeOncePerBeginningAndPerEntry) {
   EXPECT_EQ(ballCounter->triggerExit, 1);
   EXPECT_EQ(zoneCounter->lastOther, "ball");
   EXPECT_EQ(zoneCounter->collisionEnter, 0) << "a trigger blocks nothing and reports no contact";
+
+  // Lifted off the ground the contact ends once; dropped again it begins once more.
+  EXPECT_EQ(ballCounter->collisionExit, 0);
+  rb->SetConstraints(FreezeRotation);
+  rb->SetVelocity({0, 0, 0});
+  rb->MovePosition(ball->transform()->position() + Vec3(0, 3, 0));
+  Run(0.1);
+  EXPECT_EQ(ballCounter->collisionExit, 1);
+  EXPECT_EQ(ballCounter->collisionEnter, 1);
+  Run(1.5);
+  EXPECT_EQ(ballCounter->collisionEnter, 2);
+  EXPECT_EQ(ballCounter->collisionExit, 1);
 }
 
 TEST_F(PhysicsTest, WorldStandsStillAtTimeScaleZero) {
@@ -351,6 +363,38 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithOneLogLineAndChangeNothing) {
   engine.Frame(1.0 / 60);
   EXPECT_EQ(Log::Count("refused a collider without size"), 1u);
   EXPECT_EQ(HitName({0, 0, 0}, {0, 0, 1}), "flat") << "the old shape stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, SceneChangeEmptiesTheWorldButKeepsSurvivingColliders) {
+  Engine::RegisterScene("PhysicsTestA", [] {
+    GameObject* w = GameObject::Create("WallA");
+    w->transform()->localPosition = {0, 0, 5};
+    w->AddComponent<BoxCollider>()->SetSize({2, 2, 0.2f});
+  });
+  Engine::RegisterScene("PhysicsTestB", [] {
+    GameObject* w = GameObject::Create("WallB");
+    w->transform()->localPosition = {0, 0, 8};
+    w->AddComponent<BoxCollider>()->SetSize({2, 2, 0.2f});
+  });
+  engine.LoadScene("PhysicsTestA");
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({0, 0, 0}, {0, 0, 1}), "WallA");
+  engine.LoadScene("PhysicsTestB");
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({0, 0, 0}, {0, 0, 1}), "WallB");
+  EXPECT_EQ(HitName({0, 0, 10}, {0, 0, -1}), "WallB") << "nothing of the first scene is left";
+
+  GameObject* kept = Box("Kept", {0, 0, 3}, {2, 2, 0.2f});
+  DontDestroyOnLoad(kept);
+  engine.LoadScene("PhysicsTestA");
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({0, 0, 0}, {0, 0, 1}), "Kept");
+  EXPECT_EQ(HitName({0, 0, 4}, {0, 0, 1}), "WallA");
+  EXPECT_EQ(HitName({0, 0, 10}, {0, 0, -1}), "WallA");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(WeaponHandoffTest, AMissionStartsWithTheEquippedWeaponAndEveryOwnedOne) {
   for (int slot = 1; slot < slots; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(kit->IsOwned(slot), slot == 3 || slot == 5);
-    EXPECT_EQ(kit->slots[slot].weapon->name(), WeaponData::Shared().weaponsList[slot - 1].name);
+    EXPECT_EQ(kit->slots[slot].weapon->settings.name, WeaponData::Shared().weaponsList[slot - 1].name);
   }
   const std::string skin = WeaponData::Shared().weaponsList[2].texturesForWeapons[1].texture;
   auto renderers = kit->currentWeapon()->gameObject()->GetComponentsInChildren<MeshRenderer>();

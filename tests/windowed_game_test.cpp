@@ -113,14 +113,16 @@ TEST(WindowedGame, RunsFromTheSplashToTheMainMenuAndDrawsTextAndThe3DView) {
   // The backdrop: darker at the corners than behind the title.
   EXPECT_EQ(splash.Count(0, 0, 20, 20, [](int r, int g, int b) { return r + g + b > 150; }), 0);
 
-  // The main menu: its title, the rifle in the middle and the white label of its Play button.
-  EXPECT_GT(menu.Count(400, 70, 880, 170, Accent), 1500);
-  EXPECT_GT(menu.Count(320, 250, 960, 520, Wood), 150);
-  EXPECT_GT(menu.Count(490, 570, 790, 640, White), 150);
-  EXPECT_GT(menu.Count(485, 565, 795, 645, [](int r, int g, int b) { return r > 150 && g > 90 && b < 90; }),
-            300)
-      << "the button's accent edge";
-  fs::remove_all(dir);
+  // The main menu, whatever its layout: its title and button edges in the accent colour, white
+  // button labels, and the turning rifle.
+  EXPECT_GT(menu.Count(0, 0, 1280, 720, Accent), 3000);
+  EXPECT_GT(menu.Count(0, 0, 1280, 720, White), 1500);
+  EXPECT_GT(menu.Count(0, 0, 1280, 720, Wood), 150);
+  // Kept on failure, so the pictures can be looked at.
+  if (HasFailure())
+    std::printf("pictures and log kept in %s\n", dir.c_str());
+  else
+    fs::remove_all(dir);
 #endif
 }
 

@@ -59,6 +59,8 @@ Unlok_Wepons* Unlok_Wepons::Attach(FpsPlayer* player, Transform* pose) {
     settings.recoil = 2.5f;
     FpsWeapon* weapon = FpsWeapon::Build(player, settings);
     weapon->transform()->SetParent(pose, false);
+    // Named by slot: the rig's own first weapon may carry the same weapon name.
+    weapon->gameObject()->name = "Slot" + std::to_string(n + 1);
     AutoFire::Attach(weapon);
     auto* skin = weapon->gameObject()->AddComponent<WeaponTextureHandler>();
     for (MeshRenderer* r : weapon->gameObject()->GetComponentsInChildren<MeshRenderer>(true))

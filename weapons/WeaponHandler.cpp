@@ -40,6 +40,10 @@ void WeaponHandler::Start() {
   }
   SavedWeaponDataJson = GlobalValue::WeaponsData();
   ParseAllWeapons();
+  if (data.weaponsList.empty() || data.weaponsList[0].texturesForWeapons.empty()) {
+    Log::Error("the weapon store has no weapon to show");
+    return;
+  }
 
   // A stored selection the data cannot show (the data shrank, or the store was edited) is corrupt.
   int weapon = GlobalValue::CurrentWeaponID();

@@ -157,16 +157,6 @@ void WeaponsScreenController::CloseWeaponBuyScreen() {
   SetScreen(Screen::Weapon);
 }
 
-void WeaponsScreenController::Back() {
-  ScreenManager* screens = ScreenMngr.get();
-  switch (screens ? screens->ActiveScreen : Screen::Weapon) {
-    case Screen::WeaponUpgrade: CloseUpgradeScreen(); break;
-    case Screen::WeaponBuy: CloseWeaponBuyScreen(); break;
-    case Screen::CharactersPanel: CloseCharactersPanel(); break;
-    default: SceneManager::LoadScene("MainMenu"); break;
-  }
-}
-
 void WeaponsScreenController::OpenSettingsPopup() {
   ClickSound();
   Instantiate(SettingsPopup);

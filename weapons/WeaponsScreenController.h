@@ -57,8 +57,6 @@ class WeaponsScreenController : public Component {
   // Back from the upgrade menu or the weapon list to the bottom menu (what the top bar's back does).
   void CloseUpgradeScreen();
   void CloseWeaponBuyScreen();
-  // One step back by the screen value: a panel to the bottom menu, the bottom menu to the main menu.
-  void Back();
   void OpenSettingsPopup();
   void OpenStorePopup();
   void GoToMissionScreen();

@@ -43,6 +43,8 @@ bool AudioSdl::Open() {
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  Log::Info(std::string("Sound on (") + (driver ? driver : "unknown device") + ", 44100 Hz stereo)");
   return true;
 }
 

@@ -32,6 +32,9 @@ class FpsPlayer : public Component {
   float lookSensitivity = 2;
   float pitchLimit = 80;
   bool inputEnabled = true;
+  // Hold the mouse pointer (relative mouse) while playing; it is let go on death, while the game runs
+  // slowed (pauses and popups) and when the player is switched off.
+  bool lockCursor = true;
 
   // Life.
   float maxHitPoints = 100;
@@ -77,6 +80,8 @@ class FpsPlayer : public Component {
   void Start() override;
   // Every frame: look, move, crouch, ground, platform, hit flash and death view.
   void Update() override;
+  // Lets the mouse pointer go.
+  void OnDisable() override;
 
  private:
   void Look();

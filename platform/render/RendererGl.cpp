@@ -217,6 +217,7 @@ RendererGl::~RendererGl() {
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+  for (GLuint id : instanceVbos_) glDeleteBuffers(1, &id);
   if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
 }
 
@@ -374,7 +375,11 @@ void RendererGl::Render(int width, int height) {
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (Camera* cam : Camera::AllInDrawOrder()) DrawCamera(cam, width, height);
+  cameraIndex_ = 0;
+  for (Camera* cam : Camera::AllInDrawOrder()) {
+    DrawCamera(cam, width, height);
+    ++cameraIndex_;
+  }
   DrawOverlays(width, height);
   // Meshes nobody drew for a while are let go.
   for (auto it = meshes_.begin(); it != meshes_.end();)
@@ -488,24 +493,64 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
     }
   }
   constexpr int kFloats = 29;
-  auto drawBatch = [&](const Key& k, const std::vector<float>& data) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(float), data.data(), GL_STREAM_DRAW);
+  // All instances of this camera go up in one buffer, once: changing a buffer that queued draws still
+  // read makes llvmpipe finish them first.
+  struct Draw {
+    Key key;
+    size_t first, count;
+  };
+  std::vector<float> data;
+  std::vector<Draw> draws;
+  std::vector<std::pair<float, const Key*>> order;
+  for (auto& [k, b] : batches) order.emplace_back(b.nearest, &k);
+  // Nearest first, batches and the instances in them, so the depth test throws away hidden pixels
+  // before they are shaded.
+  std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [near, k] : order) {
+    Batch& b = batches[*k];
+    std::vector<size_t> idx(b.items.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::sort(idx.begin(), idx.end(),
+              [&](size_t x, size_t y) { return b.items[x].first < b.items[y].first; });
+    size_t first = data.size() / kFloats;
+    for (size_t i : idx) instance(data, b.items[i].second, b.colors[i]);
+    draws.push_back({*k, first, idx.size()});
+  }
+  size_t opaqueDraws = draws.size();
+  // Farthest first, without writing depth, so nearer glass shows what is behind it.
+  std::sort(transparent.begin(), transparent.end(),
+            [](auto& a, auto& b) { return std::get<0>(a) > std::get<0>(b); });
+  for (auto& [d, k, one] : transparent) {
+    draws.push_back({k, data.size() / kFloats, 1});
+    data.insert(data.end(), one.begin(), one.end());
+  }
+  if (instanceVbos_.size() <= static_cast<size_t>(cameraIndex_)) {
+    GLuint id = 0;
+    glGenBuffers(1, &id);
+    instanceVbos_.push_back(id);
+  }
+  GLuint vbo = instanceVbos_[cameraIndex_];
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(float), data.data(), GL_STREAM_DRAW);
+
+  auto drawBatch = [&](const Draw& d) {
+    const Key& k = d.key;
     glBindVertexArray(k.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const GLsizei stride = kFloats * sizeof(float);
+    const size_t base = d.first * kFloats * sizeof(float);
+    auto at = [&](int floats) { return reinterpret_cast<void*>(base + floats * sizeof(float)); };
     for (int i = 0; i < 4; ++i) {
       glEnableVertexAttribArray(4 + i);
-      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(i * 4 * sizeof(float)));
+      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride, at(i * 4));
       glVertexAttribDivisor(4 + i, 1);
     }
     glEnableVertexAttribArray(8);
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16 * sizeof(float)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(16));
     glVertexAttribDivisor(8, 1);
     for (int i = 0; i < 3; ++i) {
       glEnableVertexAttribArray(9 + i);
-      glVertexAttribPointer(9 + i, 3, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>((20 + 3 * i) * sizeof(float)));
+      glVertexAttribPointer(9 + i, 3, GL_FLOAT, GL_FALSE, stride, at(20 + 3 * i));
       glVertexAttribDivisor(9 + i, 1);
     }
     glUniform1i(u_->hasTex, k.texture ? 1 : 0);
@@ -514,39 +559,21 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
     glUniform1i(u_->unlit, k.unlit ? 1 : 0);
     glUniform3fv(u_->emission, 1, glm::value_ptr(k.emission));
     if (!k.mesh->hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
-    GLsizei count = static_cast<GLsizei>(data.size() / kFloats);
-    glDrawElementsInstanced(GL_TRIANGLES, k.mesh->count, GL_UNSIGNED_INT, nullptr, count);
+    glDrawElementsInstanced(GL_TRIANGLES, k.mesh->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(d.count));
     ++stats_.drawCalls;
-    stats_.instances += count;
+    stats_.instances += static_cast<int>(d.count);
   };
-  // Nearest first, batches and the instances in them, so the depth test throws away hidden pixels
-  // before they are shaded.
-  std::vector<std::pair<float, const Key*>> order;
-  for (auto& [k, b] : batches) order.emplace_back(b.nearest, &k);
-  std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  std::vector<float> data;
-  for (auto& [near, k] : order) {
-    Batch& b = batches[*k];
-    std::vector<size_t> idx(b.items.size());
-    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-    std::sort(idx.begin(), idx.end(),
-              [&](size_t x, size_t y) { return b.items[x].first < b.items[y].first; });
-    data.clear();
-    for (size_t i : idx) instance(data, b.items[i].second, b.colors[i]);
-    drawBatch(*k, data);
-  }
+  for (size_t i = 0; i < opaqueDraws; ++i) drawBatch(draws[i]);
   if (cam->clearFlags == CameraClear::Skybox) {
     DrawSky(glm::inverse(viewProj));
     glUseProgram(meshProgram_);
   }
-  if (!transparent.empty()) {
-    // Farthest first, without writing depth, so nearer glass shows what is behind it.
-    std::sort(transparent.begin(), transparent.end(),
-              [](auto& a, auto& b) { return std::get<0>(a) > std::get<0>(b); });
+  if (opaqueDraws < draws.size()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (auto& [d, k, data] : transparent) drawBatch(k, data);
+    for (size_t i = opaqueDraws; i < draws.size(); ++i) drawBatch(draws[i]);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

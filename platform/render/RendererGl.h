@@ -53,6 +53,8 @@ class RendererGl {
   std::map<std::string, unsigned> textures_;
   uint64_t textureGeneration_ = 0;
   int64_t frame_ = 0;
+  int cameraIndex_ = 0;
+  std::vector<unsigned> instanceVbos_;  // one per camera drawn in a frame
   Stats stats_;
   struct Uniforms;
   std::unique_ptr<Uniforms> u_;

@@ -66,11 +66,29 @@ const std::map<std::string, std::vector<std::string>>& Config::DefaultBindings()
       {"Horizontal+", {"D", "Right"}},
       {"Vertical-", {"S", "Down"}},
       {"Vertical+", {"W", "Up"}},
+      {"Crouch", {"C", "Left Ctrl", "Pad Y"}},
+      {"NextWeapon", {"Pad RB"}},
+      {"PreviousWeapon", {"Pad LB"}},
+      {"Weapon1", {"1"}},
+      {"Weapon2", {"2"}},
+      {"Weapon3", {"3"}},
+      {"Weapon4", {"4"}},
+      {"Weapon5", {"5"}},
   };
   return b;
 }
 
 Config::Config() : bindings(DefaultBindings()) {}
+
+namespace {
+Config& CurrentConfig() {
+  static Config c;
+  return c;
+}
+}  // namespace
+
+const Config& Config::Current() { return CurrentConfig(); }
+void Config::SetCurrent(const Config& config) { CurrentConfig() = config; }
 
 Config Config::Parse(std::string_view text, std::vector<std::string>* problems) {
   Config c;

@@ -32,6 +32,11 @@ class Config {
   static Config Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
   std::string Serialize() const;
 
+  // The settings of this run (the defaults until the window loads the file), for the code that applies
+  // them, such as the scope's sensitivity.
+  static const Config& Current();
+  static void SetCurrent(const Config& config);
+
   // $XDG_CONFIG_HOME/longshot/longshot.cfg, or ~/.config/longshot/longshot.cfg.
   static std::filesystem::path DefaultPath();
   // A missing file gives the defaults; problems are logged as warnings naming the file.

@@ -172,8 +172,12 @@ void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {
   ImDrawList* dl = ImGui::GetForegroundDrawList();
   Rect clip = n.clip;
   if (clip.w <= 0 || clip.h <= 0) return;
-  dl->PushClipRect(ImVec2(clip.x * s, clip.y * s), ImVec2((clip.x + clip.w) * s, (clip.y + clip.h) * s),
-                   false);
+  // Only scroll views clip; every other widget shares one draw command with its neighbours.
+  Vec2 canvasSize = n.canvas ? n.canvas->size() : Canvas::DefaultSize();
+  bool clipped = clip.x > 0 || clip.y > 0 || clip.x + clip.w < canvasSize.x || clip.y + clip.h < canvasSize.y;
+  if (clipped)
+    dl->PushClipRect(ImVec2(clip.x * s, clip.y * s), ImVec2((clip.x + clip.w) * s, (clip.y + clip.h) * s),
+                     true);
   ImVec2 p0(n.rect.x * s, n.rect.y * s), p1((n.rect.x + n.rect.w) * s, (n.rect.y + n.rect.h) * s);
   ++drawn_;
 
@@ -243,7 +247,7 @@ void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {
                   std::max(1.0f, 2 * s));
     }
   }
-  dl->PopClipRect();
+  if (clipped) dl->PopClipRect();
 }
 
 }  // namespace ls

@@ -1,0 +1,232 @@
+// The front end's core pieces that run headless: synthesized sounds, textures drawn in code, app
+// services, touch buttons and queued presses.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/ClipLibrary.h"
+#include "platform/engine/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchButton.h"
+#include "platform/render/Screenshots.h"
+#include "platform/render/TextureLibrary.h"
+#include "platform/sdk/AppServices.h"
+#include "platform/ui/Notice.h"
+#include "platform/ui/Widgets.h"
+#include "state/MainParent.h"
+#include "state/SoundManager.h"
+
+using namespace ls;
+
+namespace {
+
+// Every clip the managers object and the click templates name must exist and make a sound.
+TEST(ClipLibrary, EveryClipTheGameNamesIsThereAndAudible) {
+  Engine engine;
+  SoundManager::RegisterTemplates();
+  MainParent::RegisterTemplate();
+  std::vector<std::string> named;
+  for (const char* t : {"SoundClick", "ButtonClick", "SelectClick", "SwapClick"}) {
+    GameObject* go = Instantiate(t);
+    ASSERT_NE(go, nullptr) << t;
+    named.push_back(go->GetComponent<AudioSource>()->clip);
+  }
+  GameObject* managers = Instantiate("MainParent");
+  ASSERT_NE(managers, nullptr);
+  for (AudioSource* s : managers->GetComponentsInChildren<AudioSource>(true)) named.push_back(s->clip);
+  ASSERT_GE(named.size(), 7u);
+  for (const std::string& name : named) {
+    SCOPED_TRACE(name);
+    const AudioClip* clip = ClipLibrary::Get(name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->sampleRate, ClipLibrary::kSampleRate);
+    EXPECT_GT(clip->Peak(), 0.1f);
+    EXPECT_LE(clip->Peak(), 1.0f);
+    bool clicks = name.rfind("click", 0) == 0;
+    // Clicks are short; the loops are long enough not to be heard repeating every second.
+    if (clicks) EXPECT_LT(clip->length(), 0.3);
+    if (name == "music_theme" || name == "city_ambience") EXPECT_GT(clip->length(), 4.0);
+  }
+  EXPECT_EQ(ClipLibrary::Get("no_such_clip"), nullptr);
+}
+
+TEST(ClipLibrary, ALoopingClipJoinsWithoutAClick) {
+  for (const char* name : {"music_theme", "city_ambience"}) {
+    SCOPED_TRACE(name);
+    const AudioClip* c = ClipLibrary::Get(name);
+    ASSERT_NE(c, nullptr);
+    float jump = std::abs(c->samples.back() - c->samples.front());
+    EXPECT_LT(jump, 0.2f) << "the end and the start of the loop must meet";
+  }
+}
+
+TEST(TextureLibrary, MakesPicturesOnceAndRefusesUnknownNames) {
+  const TextureImage* scope = TextureLibrary::Get("scope");
+  ASSERT_NE(scope, nullptr);
+  ASSERT_EQ(scope->rgba.size(), static_cast<size_t>(scope->width) * scope->height * 4);
+  // Clear in the middle of the circle away from the reticle, black at the corners.
+  EXPECT_EQ(scope->Pixel(scope->width / 2 + scope->width / 8, scope->height / 2 + scope->height / 8) & 0xFF,
+            0u);
+  EXPECT_EQ(scope->Pixel(2, 2), 0x000000FFu);
+  EXPECT_EQ(TextureLibrary::Get("scope"), scope) << "made once";
+  EXPECT_EQ(TextureLibrary::Get("../scope"), nullptr);
+
+  uint64_t before = TextureLibrary::generation();
+  TextureLibrary::Register("test_broken", [] { return TextureImage{4, 4, {1, 2, 3}}; });
+  EXPECT_GT(TextureLibrary::generation(), before);
+  const TextureImage* broken = TextureLibrary::Get("test_broken");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->width, 1) << "a generator with too few pixels gives one white pixel, not a bad upload";
+  EXPECT_EQ(broken->Pixel(0, 0), 0xFFFFFFFFu);
+}
+
+class AppServicesTest : public ::testing::Test {
+ protected:
+  struct FakeDesktop : AppServices::Backend {
+    std::vector<std::string> opened, copied;
+    bool OpenUrl(const std::string& url) override {
+      opened.push_back(url);
+      return true;
+    }
+    bool SetClipboard(const std::string& text) override {
+      copied.push_back(text);
+      return true;
+    }
+  };
+  void SetUp() override {
+    AppServices::Reset();
+    Log::Clear();
+    Notice::Clear();
+  }
+  void TearDown() override {
+    AppServices::SetBackend(nullptr);
+    AppServices::SetQuitHandler(nullptr);
+  }
+};
+
+TEST_F(AppServicesTest, OnlyWebAndStoreLinksAreOpened) {
+  FakeDesktop desktop;
+  AppServices::SetBackend(&desktop);
+  struct LinkCase {
+    std::string url;
+    bool opens;
+  };
+  const LinkCase cases[] = {
+      {AppServices::StoreLink(), true},
+      {AppServices::MarketLink(), true},
+      {"HTTPS://example.org/page", true},
+      {"mailto:team@example.org", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--flag", false},
+      {"https://", false},
+      {"", false},
+      {"; rm -rf ~", false},
+  };
+  std::vector<std::string> expected;
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.url);
+    EXPECT_EQ(AppServices::OpenLink(tc.url), tc.opens);
+    if (tc.opens) expected.push_back(tc.url);
+  }
+  EXPECT_EQ(desktop.opened, expected);
+  EXPECT_EQ(AppServices::StoreLink(), AppServices::storeLinkPrefix + AppServices::packageIdentifier);
+}
+
+TEST_F(AppServicesTest, HeadlessRunsLogWhatTheDesktopWouldDo) {
+  bool quit = false;
+  AppServices::SetQuitHandler([&] { quit = true; });
+  EXPECT_TRUE(AppServices::OpenLink("https://example.org/x"));
+  EXPECT_TRUE(Log::Contains("Open link: https://example.org/x"));
+  AppServices::Share("Try Longshot");
+  EXPECT_TRUE(Log::Contains("Share: Try Longshot"));
+  EXPECT_EQ(AppServices::sharedTexts(), std::vector<std::string>{"Try Longshot"});
+  AppServices::Quit();
+  EXPECT_TRUE(quit);
+  EXPECT_TRUE(AppServices::quitRequested());
+  std::string err;
+  EXPECT_FALSE(Screenshots::Take("/tmp/never.png", err));
+  EXPECT_NE(err.find("no window"), std::string::npos) << err;
+}
+
+TEST_F(AppServicesTest, SharingCopiesTheTextAndShowsANotice) {
+  FakeDesktop desktop;
+  AppServices::SetBackend(&desktop);
+  AppServices::Share("I hit the target at 800 m");
+  EXPECT_EQ(desktop.copied, std::vector<std::string>{"I hit the target at 800 m"});
+  EXPECT_EQ(Notice::Current(), "Copied to the clipboard");
+  EXPECT_GT(Notice::Opacity(), 0.9f);
+}
+
+class TouchInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Input::Reset();
+    UiEvents::Reset();
+    Display::SetSize({1280, 720});
+  }
+  void TearDown() override {
+    Input::Reset();
+    UiEvents::Reset();
+  }
+  Engine engine;
+};
+
+TEST_F(TouchInput, AQueuedPressIsSeenDownDuringTheNextFrame) {
+  Input::QueueButton("Fire", true);
+  EXPECT_FALSE(Input::GetButton("Fire")) << "nothing before the frame begins";
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButtonDown("Fire"));
+  EXPECT_TRUE(Input::GetButton("Fire"));
+  Input::QueueButton("Fire", false);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButtonUp("Fire"));
+  EXPECT_FALSE(Input::GetButton("Fire"));
+  // Down and up queued together still make one frame in which it went down.
+  Input::QueueButton("Zoom", true);
+  Input::QueueButton("Zoom", false);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButtonDown("Zoom"));
+  EXPECT_FALSE(Input::GetButton("Zoom"));
+}
+
+TEST_F(TouchInput, TouchButtonsHoldTheirVirtualButtonUntilTheLastFingerLifts) {
+  Input::SetTouchActive(true);
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* panel = TouchButton::CreateControls(canvas->transform());
+  engine.Frame(1.0 / 60);
+  for (const char* name : {"Fire", "Zoom", "Reload", "Pause", "Back", "Submit"}) {
+    SCOPED_TRACE(name);
+    Transform* t = panel->transform()->Find(std::string(name) + "Touch");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->gameObject()->activeInHierarchy());
+  }
+  auto* fire = panel->transform()->Find("FireTouch")->gameObject()->GetComponent<TouchButton>();
+  fire->Press();
+  fire->Press();  // a second finger
+  fire->Release();
+  EXPECT_TRUE(Input::GetButton("Fire"));
+  fire->Release();
+  EXPECT_FALSE(Input::GetButton("Fire"));
+
+  // The pointer path: pressing the on-screen Reload holds "Reload" until release.
+  Rect r = panel->transform()->Find("ReloadTouch")->gameObject()->GetComponent<RectTransform>()->WorldRect();
+  UiEvents::PointerDown(r.center());
+  EXPECT_TRUE(Input::GetButton("Reload"));
+  UiEvents::PointerUp(r.center());
+  EXPECT_FALSE(Input::GetButton("Reload"));
+
+  // Deactivating while held lets go, so the button cannot stay stuck down.
+  fire->Press();
+  fire->gameObject()->SetActive(false);
+  EXPECT_FALSE(Input::GetButton("Fire"));
+
+  // Without touch the controls hide.
+  Input::SetTouchActive(false);
+  engine.Frame(1.0 / 60);
+  EXPECT_FALSE(panel->transform()->Find("ZoomTouch")->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -46,7 +46,12 @@ bool RunBackAction(Screen screen) {
 
 }  // namespace
 
-GameObject* TopBarController::Create() { return Instantiate(kTemplate); }
+GameObject* TopBarController::Create(bool onMainMenu) {
+  GameObject* bar = Instantiate(kTemplate);
+  if (bar)
+    if (auto* top = bar->GetComponent<TopBarController>()) top->startWithExit = onMainMenu;
+  return bar;
+}
 
 void TopBarController::SetBackAction(Screen screen, const Object* owner, std::function<void()> action) {
   if (!owner || !action) {
@@ -74,7 +79,7 @@ void TopBarController::Start() {
   if (EnergyManager* e = EnergyMngr.get())
     e->EnergyChanged.Subscribe(this, [this](int v) { EnergyChanged(v); });
   Refresh();
-  ExitTextHandler(true);
+  ExitTextHandler(startWithExit);
 }
 
 void TopBarController::Update() { Refresh(); }

@@ -39,8 +39,11 @@ class TopBarController : public Singleton<TopBarController> {
   Handle<ScreenManager> ScreenMngr;
   Handle<SoundManager> SoundMngr;
 
-  // Builds this screen's top bar from the template.
-  static GameObject* Create();
+  // The caption the bar starts with: "Exit" on the main menu, "Back" on the screens beyond it.
+  bool startWithExit = true;
+
+  // Builds this screen's top bar from the template; `onMainMenu` picks its first caption.
+  static GameObject* Create(bool onMainMenu = false);
 
   // What back means on a screen whose controller lives elsewhere (the mission screen's modes, a
   // mission's pause); the action ends with its owner.
@@ -58,7 +61,7 @@ class TopBarController : public Singleton<TopBarController> {
 
   // When created: a second top bar removes itself.
   void Awake() override;
-  // First frame: finds the managers, follows the three balances, shows them, caption "Exit".
+  // First frame: finds the managers, follows the three balances, shows them, sets the caption.
   void Start() override;
   // Every frame: the balances and the gauge again.
   void Update() override;

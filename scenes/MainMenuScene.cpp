@@ -135,7 +135,7 @@ void BuildMainMenu() {
   b[6]->onClick.Subscribe(menu, [menu] { menu->MoreGame(); });
   b[7]->onClick.Subscribe(menu, [menu] { menu->Exit(); });
 
-  TopBarController::Create();
+  TopBarController::Create(/*onMainMenu=*/true);
 }
 
 }  // namespace

@@ -104,5 +104,15 @@ TEST_F(AnalyticsTest, EventsAreCountedByNameAndThePlayersSwitchDropsThem) {
   EXPECT_EQ(AnalyticsSdk::CountsIn(store).size(), 3u);
 }
 
+TEST_F(AnalyticsTest, TheLoadingScreenLogsItsEventBeforeLoading) {
+  GameObject* main = Instantiate("MainParent");
+  main->name = "MainParent";
+  Frames(1);
+  Enter("Loading");
+  Frames(1);
+  EXPECT_EQ(AnalyticsSdk::SessionCount("LoadingScreen"), 1);
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: LoadingScreen"));
+}
+
 }  // namespace
 }  // namespace ls::testing

@@ -208,6 +208,17 @@ TEST_F(MenusTest, BackButtonActsByTheScreenValue) {
   EXPECT_EQ(ScreenValue(), Screen::Weapon);
   Seconds(1);
   EXPECT_EQ(engine->activeSceneName(), "WeaponScreen_New");
+  // A screen beyond the main menu makes its own bar, captioned "Back"; back from the weapon screen
+  // value goes home, where the new bar reads "Exit".
+  TopBarController::Create();
+  Frames(1);
+  EXPECT_EQ(TextAt("TopBar/Bar/BackButton"), "Back");
+  managers->GetComponent<ScreenManager>()->ActiveScreen = Screen::Weapon;
+  Click("TopBar/Bar/BackButton");
+  Frames(1);
+  EXPECT_EQ(engine->activeSceneName(), "MainMenu");
+  EXPECT_EQ(ScreenValue(), Screen::MainMenu);
+  EXPECT_EQ(TextAt("TopBar/Bar/BackButton"), "Exit");
 }
 
 TEST_F(MenusTest, EnergyButtonOpensThePopupOnlyBelowTheCap) {

@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Mesh.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Prefs.h"
@@ -460,6 +461,57 @@ TEST_F(KitTest, RigBuiltInsideASceneBuilderAimsFromTheView) {
   RaycastHit hit;
   ASSERT_TRUE(weapon->aimHit(hit));
   EXPECT_EQ(hit.gameObject->name, "Head");
+}
+
+}  // namespace
+
+namespace {
+
+// Slides a kinematic platform along x at a fixed speed in game time.
+struct Slider : Component {
+  float speed = 2;
+  void Update() override { transform()->localPosition.x += speed * Time::deltaTime(); }
+};
+
+TEST_F(KitTest, PlayerIsCarriedByWhatItStandsOnAndHoldsOnGentleSlopes) {
+  MakePlayer();
+  GameObject* deck = GameObject::Create("Deck");
+  deck->transform()->localPosition = {0, 0.25f, 30};
+  deck->AddComponent<BoxCollider>()->SetSize({4, 0.5f, 4});
+  auto* kin = deck->AddComponent<Rigidbody>();
+  kin->isKinematic = true;
+  auto* slider = deck->AddComponent<Slider>();
+  slider->SetEnabled(false);
+  player->transform()->SetPosition({0, 1.5f, 30});
+  Seconds(1);
+  ASSERT_TRUE(player->grounded());
+  float x0 = player->transform()->position().x;
+  slider->SetEnabled(true);
+  Seconds(1.5);
+  EXPECT_NEAR(player->transform()->position().x - x0, 3.0f, 0.25f) << "carried without being parented";
+  EXPECT_EQ(player->transform()->parent(), nullptr);
+
+  struct Case {
+    float degrees;
+    bool holds;
+  } cases[] = {{20, true}, {40, true}, {60, false}};
+  for (const Case& c : cases) {
+    GameObject* ramp = GameObject::Create("Ramp");
+    ramp->transform()->localPosition = {50, 5, 0};
+    ramp->transform()->localRotation = math::Euler(-c.degrees, 0, 0);  // rises towards +z
+    ramp->AddComponent<BoxCollider>()->SetSize({6, 0.2f, 20});
+    player->transform()->SetPosition({50, 7.5f, 0});
+    Seconds(0.5);
+    Vec3 start = player->transform()->position();
+    Seconds(1.5);
+    float slid = glm::distance(player->transform()->position(), start);
+    if (c.holds)
+      EXPECT_LT(slid, 0.1f) << c.degrees << " degrees";
+    else
+      EXPECT_GT(slid, 1.0f) << c.degrees << " degrees";
+    Destroy(ramp);
+    Frames(1);
+  }
 }
 
 }  // namespace

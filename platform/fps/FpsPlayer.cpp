@@ -165,7 +165,7 @@ bool FpsPlayer::ProbeGround(Vec3& normal, Collider*& ground) {
   if (!Physics::SphereCast(c, r, Vec3(0, -1, 0), &hit, reach, kWorldMask, false)) return false;
   normal = hit.normal;
   ground = hit.collider;
-  return normal.y >= std::cos(slopeLimit * math::Deg2Rad) - 1e-4f;
+  return true;
 }
 
 void FpsPlayer::TryStep(Vec3 direction) {
@@ -217,7 +217,11 @@ void FpsPlayer::Move() {
 
   Vec3 normal(0, 1, 0);
   Collider* groundCollider = nullptr;
-  grounded_ = ProbeGround(normal, groundCollider);
+  bool touching = ProbeGround(normal, groundCollider);
+  grounded_ = touching && normal.y >= std::cos(slopeLimit * math::Deg2Rad) - 1e-4f;
+  // Too steep to stand on: it slides, and cannot walk up it.
+  bool steep = touching && !grounded_;
+  if (steep) groundCollider = nullptr;
 
   // Carried by what it stands on: follow the ground object's movement since the last frame.
   GameObject* groundObject = groundCollider ? groundCollider->gameObject() : nullptr;
@@ -238,7 +242,20 @@ void FpsPlayer::Move() {
     v = along - normal * 0.5f;
   } else {
     rb->useGravity = true;
-    v = Vec3(wish.x, v.y, wish.z);
+    Vec3 h = wish;
+    if (steep) {
+      Vec3 n(normal.x, 0, normal.z);
+      if (glm::length(n) > 1e-4f) {
+        n = glm::normalize(n);
+        float into = glm::dot(h, n);
+        if (into < 0) h -= n * into;
+      }
+    }
+    // In the air (or sliding) it keeps its way unless steered.
+    if (glm::length(h) > 0.01f) {
+      v.x = h.x;
+      v.z = h.z;
+    }
   }
   rb->SetVelocity(v);
   // The view owns the body's turn: it stays upright even when its rotation is not frozen.

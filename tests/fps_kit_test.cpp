@@ -515,3 +515,44 @@ TEST_F(KitTest, PlayerIsCarriedByWhatItStandsOnAndHoldsOnGentleSlopes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KitTest, MeleeStrikesOnlyWithinReachAndHoldsItsFlagForTheStrike) {
+  struct Case {
+    float distance;
+    bool hits;
+  } cases[] = {{1.5f, true}, {4.0f, false}};
+  for (const Case& c : cases) {
+    WeaponSettings s;
+    s.melee = true;
+    s.damage = 30;
+    s.meleeRange = 2;
+    s.meleeTime = 0.5f;
+    MakePlayer(s);
+    FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, c.distance}, 180);
+    enemy->difficulty.damage = 0;
+    int asked = 0;
+    weapon->fireDecision = [&](const RaycastHit*) {
+      ++asked;
+      return true;
+    };
+    Frames(2);
+    player->LookAt(enemy->bodyCenter());
+    Frames(1);
+    Input::SetButton("Fire", true);
+    Frames(1);
+    Input::SetButton("Fire", false);
+    EXPECT_TRUE(weapon->meleeActive()) << c.distance;
+    EXPECT_FLOAT_EQ(enemy->hitPoints, c.hits ? 70 : 100) << c.distance;
+    EXPECT_EQ(weapon->clip, s.clipSize) << "a strike spends no rounds";
+    EXPECT_EQ(asked, 0) << "a melee weapon never fires by itself";
+    Seconds(0.6);
+    EXPECT_FALSE(weapon->meleeActive());
+    Destroy(player->gameObject());
+    Destroy(enemy->gameObject());
+    Frames(1);
+  }
+}
+
+}  // namespace

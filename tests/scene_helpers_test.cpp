@@ -334,7 +334,7 @@ TEST(MeshColliderUpdateTest, ShapeFollowsThePoseOnlyWhenUpdated) {
   smr->sharedMesh = mesh;
   smr->weights.assign(mesh->positions.size(), BoneWeight{{0, 0, 0, 0}, {1, 0, 0, 0}});
   smr->SetBones({arm->transform()});
-  auto* mc = figure->AddComponent<MeshCollider>();
+  figure->AddComponent<MeshCollider>();
   auto* upd = figure->AddComponent<MeshColliderUpdate>();
   upd->UpdateCollider();
   Frames(engine, 1);
@@ -346,7 +346,6 @@ TEST(MeshColliderUpdateTest, ShapeFollowsThePoseOnlyWhenUpdated) {
   upd->UpdateCollider();
   Frames(engine, 1);
   EXPECT_FALSE(hits());
-  (void)mc;
 }
 
 }  // namespace

@@ -280,7 +280,6 @@ struct PhysicsWorld::Impl {
         break;
       }
     }
-    bool wasIn = e.inWorld;
     RemoveFromWorld(e);
     // A compound only when the shape sits off the object's origin: rays are cheaper without one.
     e.compound.reset();
@@ -299,7 +298,6 @@ struct PhysicsWorld::Impl {
     e.object->setCollisionShape(e.compound ? static_cast<btCollisionShape*>(e.compound.get())
                                            : e.shape.get());
     if (e.body) ApplyBodyParams(e, true);
-    (void)wasIn;
     return true;
   }
 

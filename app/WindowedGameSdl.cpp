@@ -25,6 +25,7 @@
 #include "platform/sdk/AppServices.h"
 #include "platform/sdk/AppServicesSdl.h"
 #include "platform/sdk/Config.h"
+#include "platform/sdk/ShareSheet.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRendererGl.h"
@@ -116,13 +117,18 @@ int RunWindowed(const CommandLine& options) {
     RendererGl renderer;
     UiRendererGl ui;
     std::string error;
-    if (!renderer.Init(&error) || !ui.Init(kFontDir, &error)) {
+    if (!renderer.Init(&error) ||
+        !ui.Init(std::getenv("LONGSHOT_FONT_DIR") ? std::getenv("LONGSHOT_FONT_DIR") : kFontDir, &error)) {
       Log::Error("Cannot draw: " + error);
       std::fprintf(stderr, "longshot: %s\n", error.c_str());
       return 1;
     }
     AppServicesSdl services;
     AppServices::SetBackend(&services);
+    // The game's share sheet ends on the desktop's clipboard, with a short notice.
+    ShareSheet::SetHandler([](const ShareSheet::Shared& shared) {
+      AppServices::Share(shared.title.empty() ? shared.text : shared.title + "\n" + shared.text);
+    });
 
     // A script drives the window the way it drives the headless game: fixed frames and its own clock.
     bool scripted = !options.script.empty();
@@ -263,6 +269,7 @@ int RunWindowed(const CommandLine& options) {
     }
     app.SetAfterFrame(nullptr);
     Screenshots::SetTaker(nullptr);
+    ShareSheet::SetHandler(nullptr);
     AppServices::SetBackend(nullptr);
     AppServices::SetQuitHandler(nullptr);
     UiEvents::Reset();

@@ -28,6 +28,7 @@
 #include "play/MissionControls.h"
 #include "play/PlayerAnimations.h"
 #include "play/PopupGameplay.h"
+#include "play/ReloadHandler.h"
 #include "play/Rotate.h"
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
@@ -136,7 +137,7 @@ GameObject* PopupFrame(const std::string& name, const std::string& heading, Colo
   out->popup = kind;
   UiFactory::Fill("Veil", root->transform(), {0, 0, 0, 0.55f});
   GameObject* panel =
-      UiFactory::Panel("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 520}, UiStyle::kPanel);
+      UiFactory::Panel("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 560}, UiStyle::kPanel);
   if (auto* img = panel->GetComponent<Image>()) {
     img->cornerRadius = 18;
     img->borderWidth = 2;
@@ -208,27 +209,32 @@ void MissionSceneKit::RegisterTemplates() {
           Line(panel->transform(), rows[i][0], "0", {0.5f, 0}, {170, y}, {180, 36}, UiStyle::kBodySize,
                i == 3 ? UiStyle::kAccent : UiStyle::kText, TextAnchor::MiddleRight);
     }
+    Line(panel->transform(), "BonusLabel", "Sharpshooter bonus", {0.5f, 0}, {-120, 268}, {300, 30},
+         UiStyle::kSmallSize, UiStyle::kMuted, TextAnchor::MiddleLeft);
+    Text* bonus = Line(panel->transform(), "Bonus", "0", {0.5f, 0}, {170, 268}, {180, 30},
+                       UiStyle::kSmallSize, UiStyle::kMuted, TextAnchor::MiddleRight);
+    if (GameManager* g = GameManager::Instance.get()) bonus->text = std::to_string(g->headShotScore);
     p->txtMissionScore = values[0];
     p->txtHeadshotScore = values[1];
     p->txtBodyScore = values[2];
     p->txtTotalScore = values[3];
     Handle<PopupGameplay> h = p;
-    Bind(PopupButton(panel->transform(), "NextButton", "Next", {-140, 300}), [h] {
+    Bind(PopupButton(panel->transform(), "NextButton", "Next", {-140, 330}), [h] {
       if (h) h->BtnNext();
     });
-    Bind(PopupButton(panel->transform(), "ReplayButton", "Replay", {140, 300}), [h] {
+    Bind(PopupButton(panel->transform(), "ReplayButton", "Replay", {140, 330}), [h] {
       if (h) h->BtnReplay();
     });
-    Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {-140, 380}), [h] {
+    Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {-140, 410}), [h] {
       if (h) h->WatchVideo();
     });
-    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 380}), [h] {
+    Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 410}), [h] {
       if (h) h->BtnMainMenu();
     });
-    Bind(PopupButton(panel->transform(), "RateButton", "Rate", {-140, 460}, {260, 52}), [h] {
+    Bind(PopupButton(panel->transform(), "RateButton", "Rate", {-140, 490}, {260, 52}), [h] {
       if (h) h->BtnRate();
     });
-    Bind(PopupButton(panel->transform(), "ShareButton", "Share", {140, 460}, {260, 52}), [h] {
+    Bind(PopupButton(panel->transform(), "ShareButton", "Share", {140, 490}, {260, 52}), [h] {
       if (h) h->Share();
     });
     return p->gameObject();
@@ -468,7 +474,12 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
     GameObject* enemies = GameObject::Create("Enemies", root->transform());
     for (size_t k = 0; k < s.enemies.size(); ++k) {
       FpsEnemy* e = BuildEnemy(s.enemies[k], "Enemy" + std::to_string(k), enemies->transform());
-      if (static_cast<int>(k) == s.targetEnemy) e->gameObject()->tag = "Target";
+      if (static_cast<int>(k) == s.targetEnemy) {
+        // The mark sits at chest height so the briefing's view takes in the head.
+        GameObject* mark = GameObject::Create("TargetMark", e->transform());
+        mark->transform()->localPosition = Vec3(0, 0.65f, 0);
+        mark->tag = "Target";
+      }
       // Cover beside where it stands.
       if (!s.enemies[k].cover.empty())
         Block(root->transform(), "Cover", s.enemies[k].cover[0] + Vec3(0, 0.6f, 0), Vec3(2.2f, 1.2f, 0.6f),
@@ -597,9 +608,24 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   slider->handleRect = handle->GetComponent<RectTransform>();
   Line(sliderGo->transform(), "Caption", "ZOOM", {0.5f, 0}, {0, -20}, {90, 24}, UiStyle::kSmallSize);
 
-  auto* scopeHandler = weapon->gameObject()->AddComponent<ScopeHandler>();
-  scopeHandler->scopeImage = scope;
-  scopeHandler->zoomSlider = slider;
+  // Every weapon the player can carry shows the scope.
+  for (FpsWeapon* w : pose->GetComponentsInChildren<FpsWeapon>(true)) {
+    auto* scopeHandler = w->GetComponent<ScopeHandler>();
+    if (!scopeHandler) scopeHandler = w->gameObject()->AddComponent<ScopeHandler>();
+    scopeHandler->scopeImage = scope;
+    scopeHandler->zoomSlider = slider;
+    // The magazine slides home as the weapon comes up.
+    if (Transform* mag = w->transform()->Find("Magazine"); mag && !w->GetComponent<ReloadHandler>()) {
+      auto* tween = mag->gameObject()->AddComponent<ValueTween>();
+      tween->id = "1";
+      tween->property = TweenProperty::LocalPosition;
+      tween->to = Vec4(mag->localPosition, 0);
+      tween->from = Vec4(mag->localPosition + Vec3(0, -0.09f, 0), 0);
+      tween->duration = 0.35f;
+      tween->ease = TweenEase::OutQuad;
+      w->gameObject()->AddComponent<ReloadHandler>()->mag = mag->gameObject();
+    }
+  }
 
   // The briefing.
   GameObject* brief = UiFactory::Node("Briefing", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {1280, 720});

@@ -429,6 +429,18 @@ TEST_F(KitTest, PlayerWalksFallsAndIsPlacedByItsTransform) {
   EXPECT_NEAR(p.x, 20, 0.05f);
   EXPECT_NEAR(p.z, 20, 0.05f);
   EXPECT_NEAR(p.y, 0.9f, 0.1f);
+  // Switched off, moved, switched on again: it stands where it was put.
+  player->gameObject()->SetActive(false);
+  player->transform()->SetPosition({-30, 0.95f, 10});
+  Frames(5);
+  player->gameObject()->SetActive(true);
+  Seconds(1);
+  p = player->transform()->position();
+  EXPECT_NEAR(p.x, -30, 0.05f);
+  EXPECT_NEAR(p.z, 10, 0.05f);
+  EXPECT_NEAR(p.y, 0.9f, 0.1f);
+  player->transform()->SetPosition({20, 0.95f, 20});
+  Frames(30);
   // A step lower than the step offset is climbed.
   GameObject* step = GameObject::Create("Step");
   step->transform()->localPosition = {20, 0.19f, 26};

@@ -21,6 +21,10 @@ void SetActive(const Handle<Image>& i, bool v) {
 Button* ButtonOf(const Handle<GameObject>& o) { return o ? o->GetComponent<Button>() : nullptr; }
 }  // namespace
 
+std::string mu_WeaponCustomization::PriceText(int price, BuyOptions currency) {
+  return "BUY " + std::to_string(price) + (currency == BuyOptions::WithDiamonds ? " GEMS" : " COINS");
+}
+
 std::string mu_WeaponCustomization::PartKey(const std::string& prefix, int weaponCat, int weaponList,
                                             CustomizableType type, int c, int d) {
   return prefix + std::to_string(weaponCat) + std::to_string(weaponList) + std::string(Enums::NameOf(type)) +
@@ -178,6 +182,8 @@ void mu_WeaponCustomization::CustomizationListClick(int catIndex, int listIndex)
     SetActive(l->btnEquipCustomization, false);
     SetActive(l->btnUnEquipCustomization, false);
     SetActive(l->btnBuyCustomization, true);
+    if (GameObject* b = l->btnBuyCustomization.get())
+      if (Text* t = b->GetComponentInChildren<Text>(true)) t->text = PriceText(part->price, part->buyOptions);
   }
   if (static_cast<size_t>(listIndex) < customizationListGameObj.size())
     if (GameObject* b = customizationListGameObj[listIndex].get())

@@ -43,6 +43,9 @@ class mu_WeaponCustomization : public Component {
   static std::string PartKey(const std::string& prefix, int weaponCat, int weaponList, CustomizableType type,
                              int c, int d);
 
+  // The buy button's caption for a price.
+  static std::string PriceText(int price, BuyOptions currency);
+
   void SetWeaponData(int weaponCatId_, int weaponListId_);
   void ActivateCustomData();
   void OnStart();

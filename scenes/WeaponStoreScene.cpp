@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/UiFactory.h"
@@ -49,8 +50,7 @@ void Build() {
 
   GameObject* canvas = UiFactory::Canvas("Canvas");
   Transform* ct = canvas->transform();
-  Btn("HomeButton", ct, "BACK", {0, 0}, {90, 45}, {140, 56}, [] { SceneManager::LoadScene("MainMenu"); });
-  UiFactory::Label("Title", ct, "WEAPON STORE", {0.5f, 0.08f}, {0, 0}, {600, 50}, 36, kAccent)->bold = true;
+  UiFactory::Label("Title", ct, "WEAPON STORE", {0.5f, 0.18f}, {0, 0}, {600, 50}, 36, kAccent)->bold = true;
 
   GameObject* bottom = UiFactory::Panel("BottomMenuPanel", ct, {0.5f, 1}, {0, -60}, {1240, 100}, kPanel);
   Transform* bt = bottom->transform();
@@ -130,6 +130,9 @@ void Build() {
   });
   chars->SetActive(false);
   h->CharactersPanel = chars;
+  // The balances and the back button: back from the skins list or the characters panel returns to
+  // the bottom menu, back from the bottom menu goes home.
+  TopBarController::Create();
 }
 
 }  // namespace

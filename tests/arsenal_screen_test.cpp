@@ -307,6 +307,15 @@ TEST_F(ArsenalScreenTest, TheModelTurnsWithKeysAndDragsAndFacesForwardInTheUpgra
   Frames(1);
   EXPECT_NEAR(screen->weaponTargetAngle - before, 40 * -30 / 60.0f, 0.01f);
 
+  // A finger on the view: 40 pixels to the right, fed as a tenth of them.
+  before = screen->weaponTargetAngle;
+  Input::SetTouchActive(true);
+  Input::BeginFrame();
+  Input::AddAxisDelta("Mouse X", 4);
+  engine->Frame(1.0 / 60.0);
+  Input::SetTouchActive(false);
+  EXPECT_NEAR(screen->weaponTargetAngle - before, 40 * -30 / 60.0f, 0.01f);
+
   Click("BottomMenu/UpgradeButton");
   Input::SetAxis("Horizontal", 1);
   Seconds(3);

@@ -95,13 +95,21 @@ TEST_F(WeaponStoreTest, SkinArrowsWrapAroundTheWeaponsSkins) {
   }
 }
 
-TEST_F(WeaponStoreTest, BrowsingAnUnownedSkinShowsItsPricesAndBothButtons) {
+TEST_F(WeaponStoreTest, AnUnownedSkinShowsItsPricesAndCannotBeEquippedForNothing) {
   Open("WeaponScreen_New");
   Browse(0, 2);
   EXPECT_EQ(Label("WeaponListPanel/BuyButtons/CashButton"), "250");
   EXPECT_EQ(Label("WeaponListPanel/BuyButtons/DiamondButton"), "5");
   EXPECT_TRUE(At("WeaponListPanel/BuyButtons")->activeSelf());
-  EXPECT_TRUE(At("WeaponListPanel/SelectButton")->activeSelf());
+  EXPECT_FALSE(At("WeaponListPanel/SelectButton")->activeSelf());
+  // Even called directly, equipping an unowned skin changes nothing.
+  const std::string before = Prefs::GetString("NewWeaponsData");
+  Browse(2, 1);
+  Screen().WeaponSelected();
+  EXPECT_EQ(Prefs::GetInt("WeaponID"), 0);
+  EXPECT_EQ(Prefs::GetString("NewWeaponsData"), before);
+  EXPECT_FALSE(Data().weaponsList[2].selected);
+  EXPECT_TRUE(Log::Contains("weapon 2 skin 1 is not owned; it cannot be equipped"));
 }
 
 TEST_F(WeaponStoreTest, BuyingASkinPaysItsOwnBalanceOwnsTheWeaponAndEquipsIt) {
@@ -222,6 +230,32 @@ TEST_F(WeaponStoreTest, WeaponListAndCharactersPanelSetTheScreenValue) {
   ASSERT_TRUE(Press("CharactersPanel/CloseButton"));
   EXPECT_EQ(screens->ActiveScreen, Screen::Weapon);
   EXPECT_FALSE(Shown("CharactersPanel"));
+}
+
+TEST_F(WeaponStoreTest, TheTopBarsBackStepsOutOfTheListAndThePanel) {
+  Open("WeaponScreen_New");
+  Fund(1000, 0);
+  Browse(2, 1);
+  Screen().BuySelectedWeaponWithCash();
+  auto* screens = GameObject::FindWithTag("MainScripts")->GetComponent<ScreenManager>();
+  ASSERT_TRUE(Press("BottomMenuPanel/WeaponsButton"));
+  Browse(0, 2);
+  GameObject* back = GameObject::Find("TopBar/Bar/BackButton");
+  ASSERT_NE(back, nullptr);
+  ASSERT_TRUE(back->GetComponent<Button>()->Click());
+  Frames(1);
+  EXPECT_EQ(screens->ActiveScreen, Screen::Weapon);
+  EXPECT_TRUE(Shown("BottomMenuPanel"));
+  EXPECT_FALSE(Shown("WeaponListPanel"));
+  // The equipped weapon in its equipped skin is on show again.
+  EXPECT_NE(GameObject::Find("WeaponPos/OSPREY"), nullptr);
+  EXPECT_EQ(ModelTexture(), "skin_crimson");
+  ASSERT_TRUE(Press("BottomMenuPanel/CharactersButton"));
+  EXPECT_TRUE(Shown("CharactersPanel"));
+  ASSERT_TRUE(back->GetComponent<Button>()->Click());
+  Frames(1);
+  EXPECT_FALSE(Shown("CharactersPanel"));
+  EXPECT_EQ(screens->ActiveScreen, Screen::Weapon);
 }
 
 TEST_F(WeaponStoreTest, TheBrowsedWeaponOutlastsTheScene) {

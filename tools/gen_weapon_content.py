@@ -52,7 +52,7 @@ def main():
                       "price": int(p * (1 + 0.2 * n)) if o == 0 else p + n, "buyOptions": o}
                      for d, (m, p, o) in enumerate(MUZZLES)]},
                 {"name": "Sights", "Id": 1, "customizationSprite": "icon_sight", "customizableType": "Sight",
-                 "camPosition": [-0.1, 0.42, -0.7], "camRotation": [22, 8, 0],
+                 "camPosition": [0.02, 0.36, -0.95], "camRotation": [17, 2, 0],
                  "weaponCustomizationDetail": [
                      {"name": s, "Id": d, "btnTexture": "part_sight%d" % d, "detail": "", "buy": False,
                       "price": int(p * (1 + 0.2 * n)) if o == 0 else p + n, "buyOptions": o}

@@ -163,13 +163,20 @@ void WeaponHandler::BuyButtonHandler(bool val) {
     SetActive(btnBuy, false);
     SetActive(btnSelect, false);
   } else {
-    SetActive(btnSelect, true);
+    // Only an owned skin can be equipped: equipping is not a way to get a skin, or its weapon, free.
+    SetActive(btnSelect, skin && skin->buy);
   }
 }
 
 void WeaponHandler::WeaponSelected() {
-  SetActive(btnSelect, false);
   WeaponData& data = *weaponData;
+  const auto* browsedSkin = data.Skin(selectedIndexForWeapon, selectedIndexForTexture);
+  if (!browsedSkin || !browsedSkin->buy) {
+    Log::Warning("weapon " + std::to_string(selectedIndexForWeapon) + " skin " +
+                 std::to_string(selectedIndexForTexture) + " is not owned; it cannot be equipped");
+    return;
+  }
+  SetActive(btnSelect, false);
   for (auto& w : data.weaponsList) w.selected = false;
   auto& browsed = data.weaponsList[selectedIndexForWeapon];
   for (auto& s : browsed.texturesForWeapons) s.selected = false;

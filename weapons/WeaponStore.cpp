@@ -127,6 +127,9 @@ void WeaponStore::WeaponListClick(int catIndex, int listIndex) {
     SetActive(l->btnEquiped, false);
     SetActive(l->btnCustomization, false);
     SetActive(l->btnBuy, true);
+    if (GameObject* b = l->btnBuy.get())
+      if (Text* t = b->GetComponentInChildren<Text>(true))
+        t->text = mu_WeaponCustomization::PriceText(w.Price, w.buyOptions);
   }
 }
 

@@ -116,7 +116,8 @@ int RunWindowed(const CommandLine& options) {
     RendererGl renderer;
     UiRendererGl ui;
     std::string error;
-    if (!renderer.Init(&error) || !ui.Init(kFontDir, &error)) {
+    if (!renderer.Init(&error) ||
+        !ui.Init(std::getenv("LONGSHOT_FONT_DIR") ? std::getenv("LONGSHOT_FONT_DIR") : kFontDir, &error)) {
       Log::Error("Cannot draw: " + error);
       std::fprintf(stderr, "longshot: %s\n", error.c_str());
       return 1;

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
     std::printf("longshot %s\n", LONGSHOT_VERSION);
     return 0;
   }
-  if (options.resourcesDir.empty()) Resources::SetRoot(Resources::FindDefaultRoot(argv[0]));
+  // The start-up check below reads the same folder the game will read.
+  Resources::SetRoot(options.resourcesDir.empty() ? Resources::FindDefaultRoot(argv[0])
+                                                  : options.resourcesDir);
   if (options.checkContent) {
     std::string dir = options.checkContentDir.empty() ? Resources::Root() : options.checkContentDir;
     auto problems = ContentCheck::Run(dir);

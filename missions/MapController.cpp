@@ -10,11 +10,15 @@
 
 namespace ls {
 
-void MapController::Start() {
+void MapController::Start() { FindManagers(); }
+
+void MapController::FindManagers() {
   if (GameObject* m = GameObject::FindWithTag("MainScripts")) LevelsMngr = m->GetComponent<LevelsManager>();
 }
 
 void MapController::ChangeMissionGroup(int id) {
+  // A map made this frame has not had its first frame yet.
+  if (!LevelsMngr) FindManagers();
   if (LevelsManager* l = LevelsMngr.get()) l->ChangeMissionGroup(id);
   FirebaseManager::Instance()->LogEvent("mode_clicked_" + std::to_string(id));
 }

@@ -19,6 +19,9 @@ class MapController : public Component {
 
   // First frame: takes the levels manager from the managers object.
   void Start() override;
+
+ private:
+  void FindManagers();
 };
 
 }  // namespace ls

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "menus/TopBarController.h"
 #include "missions/LevelsManager.h"
 #include "missions/MapController.h"
 #include "missions/MissionScreenController.h"
@@ -144,6 +145,7 @@ GameObject* BuildMap(std::string_view item, Transform* parent) {
                    {0.5f, 0.5f}, {0, 22}, {220, 30}, UiStyle::kSmallSize, UiStyle::kMuted);
     Handle<MapController> h = controller;
     b->onClick.Subscribe(b, [h, id] {
+      if (SoundManager* sound = SoundManager::Instance.get()) sound->ButtonClickSound();
       if (MapController* c = h.get()) c->ModeClicked(id);
     });
   }
@@ -154,7 +156,10 @@ template <class F>
 void Wire(Button* b, MissionScreenController* screen, F action) {
   Handle<MissionScreenController> h = screen;
   b->onClick.Subscribe(b, [h, action] {
-    if (MissionScreenController* s = h.get()) action(*s);
+    MissionScreenController* s = h.get();
+    if (!s) return;
+    if (SoundManager* sound = s->SoundMngr.get()) sound->ButtonClickSound();
+    action(*s);
   });
 }
 
@@ -230,6 +235,12 @@ void BuildScene() {
   GameObject* canvas = UiFactory::Canvas("Canvas");
   Transform* c = canvas->transform();
   UiStyle::Backdrop(c);
+  // The top bar's back button closes an open mode panel (on the Mission screen it leaves for the arsenal).
+  TopBarController::Create();
+  Handle<MissionScreenController> self = screen;
+  TopBarController::SetBackAction(Screen::MissionMode, screen, [self] {
+    if (MissionScreenController* s = self.get()) s->CloseMode();
+  });
 
   GameObject* mapLayer = UiFactory::Node("MapLayer", c, {0, 0}, kMapCentre, kMapSize);
   auto* clip = mapLayer->AddComponent<ScrollRect>();  // clips maps sliding in from the side

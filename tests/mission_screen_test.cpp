@@ -2,6 +2,7 @@
 // next-level video.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class MissionScreenTest : public ::testing::Test {
   void SetUp() override {
     GameContent::Register();
     Log::Clear();
+    // The other screens reached from here read the game's own content files.
+    for (const auto& f : std::filesystem::directory_iterator(LONGSHOT_SOURCE_RESOURCES))
+      if (f.path().filename() != "levels-en.json")
+        std::filesystem::copy(f.path(), res.dir() / f.path().filename(),
+                              std::filesystem::copy_options::recursive);
   }
 
   // The managers object over `cities`, then the mission screen after its first frame.
@@ -95,7 +101,9 @@ TEST_F(MissionScreenTest, OpensOnTheFirstIncompleteMission) {
 
 TEST_F(MissionScreenTest, BrowsingShowsTheSelectedMissionAndItsButtons) {
   Open({{{{true, false, false}}}, {{{false}}}});
+  EXPECT_EQ(GameObject::Find("SoundClick"), nullptr);
   ButtonAt("Canvas/MissionDetail/LevelBack")->Click();
+  EXPECT_NE(GameObject::Find("SoundClick"), nullptr);  // the screen's buttons click
   EXPECT_EQ(TextAt("Canvas/MissionDetail/LevelHeader"), "Mission0-0-0");
   EXPECT_EQ(TextAt("Canvas/MissionDetail/LevelNumberText"), "1/3");
   EXPECT_EQ(TextAt("Canvas/MissionDetail/RewardCoinText"), "10");  // completed: the replay coins
@@ -257,6 +265,29 @@ TEST_F(MissionScreenTest, AModeButtonSelectsTheModeOpensItsPanelAndLogsItsId) {
     EXPECT_FALSE(screen->modesDetails.at(id).modes->activeSelf());
     EXPECT_EQ(screens->ActiveScreen, Screen::Mission);
   }
+}
+
+TEST_F(MissionScreenTest, AMapsModeButtonsWorkBeforeItsFirstFrame) {
+  Open({{{{false}}}, {{{false}}, {{false}}}});
+  screen->NextCity();  // the new map is made now; its first frame comes with the next one
+  ASSERT_TRUE(ButtonAt("Canvas/MapLayer/Map_City1/Mode1")->Click());
+  EXPECT_EQ(levels->ActiveCity()->Id, 1);
+  EXPECT_EQ(levels->ActiveMissionGroup()->Id, 1);
+}
+
+TEST_F(MissionScreenTest, TheTopBarsBackClosesAnOpenModeThenLeaves) {
+  Open({{{{false}}, {{false}}}});
+  ASSERT_TRUE(ButtonAt("Canvas/MapLayer/Map_City0/Mode1")->Click());
+  ASSERT_EQ(screens->ActiveScreen, Screen::MissionMode);
+  Button* back = ButtonAt("TopBar/Bar/BackButton");
+  ASSERT_NE(back, nullptr);
+  back->Click();
+  EXPECT_FALSE(screen->modesDetails.at(1).modes->activeSelf());
+  EXPECT_EQ(screens->ActiveScreen, Screen::Mission);
+  EXPECT_EQ(engine.activeSceneName(), "MissionScreen");
+  back->Click();
+  for (int i = 0; i < 120 && engine.activeSceneName() == "MissionScreen"; ++i) Frames(1);
+  EXPECT_EQ(engine.activeSceneName(), "WeaponScreen_New");
 }
 
 TEST_F(MissionScreenTest, StartNeedsEnergy) {

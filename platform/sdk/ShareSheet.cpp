@@ -2,11 +2,11 @@
 #include "platform/sdk/ShareSheet.h"
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/AppServices.h"
 
 namespace ls {
 namespace {
 struct State {
-  std::function<void(const ShareSheet::Shared&)> handler;
   ShareSheet::Shared last;
   int count = 0;
 };
@@ -20,15 +20,10 @@ void ShareSheet::Share(const std::string& title, const std::string& text) {
   S().last = {title, text};
   ++S().count;
   Log::Info("Sharing: " + title + " " + text);
-  if (S().handler) S().handler(S().last);
+  AppServices::Share(title + " " + text);
 }
-void ShareSheet::SetHandler(std::function<void(const Shared&)> handler) { S().handler = std::move(handler); }
 const ShareSheet::Shared& ShareSheet::Last() { return S().last; }
 int ShareSheet::Count() { return S().count; }
-void ShareSheet::Reset() {
-  auto h = std::move(S().handler);
-  S() = State{};
-  S().handler = std::move(h);
-}
+void ShareSheet::Reset() { S() = State{}; }
 
 }  // namespace ls

@@ -7,7 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
-#include "platform/sdk/Application.h"
+#include "platform/sdk/AppServices.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/sdk/ShareSheet.h"
 #include "platform/sdk/VideoAdNetwork.h"
@@ -33,8 +33,8 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   AdmobManager::ResetFlags();
   LinkOpener::Reset();
   ShareSheet::Reset();
-  Application::Reset();
-  Application::SetQuitHandler([this] { RequestQuit(); });
+  AppServices::Reset();
+  AppServices::SetQuitHandler([this] { RequestQuit(); });
   if (clock) Clock::SetCurrent(clock);
   if (!options_.resourcesDir.empty()) Resources::SetRoot(options_.resourcesDir);
   if (store) {
@@ -65,7 +65,7 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
 GameApp::~GameApp() {
   engine_.reset();
   Prefs::SetStore(nullptr);
-  Application::SetQuitHandler(nullptr);
+  AppServices::SetQuitHandler(nullptr);
   if (g_app == this) g_app = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/WeaponStoreCommands.h"
+#include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -49,6 +50,8 @@ int HeadlessRunner::Run(const CommandLine& options) {
   // and the script's clock commands.
   ManualWallClock clock(std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
   GameApp app(options, nullptr, &clock);
+  // Nothing is drawn: skinned figures need not be posed into meshes every frame.
+  SkinnedMeshRenderer::poseForDrawing = false;
   Input::Reset();
   Input::BeginFrame();
   app.Frame(1.0 / 60.0);

@@ -2,11 +2,16 @@
 // button is pressed as a player would.
 #include "app/PlayCommands.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/ScriptCommands.h"
+#include "missions/LevelsManager.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
@@ -83,6 +88,60 @@ void RegisterPlayCommands() {
                              }
                              return CommandResult::Ok();
                            });
+  ScriptCommands::Register(
+      "mission",
+      "mission SCENE ID: makes mission ID of the mode played in SCENE the active one and loads \"Loading\"",
+      [](ScriptContext& c, std::string_view a) {
+        std::string scene(NextWord(a));
+        std::string idText(Trim(a));
+        char* end = nullptr;
+        long id = std::strtol(idText.c_str(), &end, 10);
+        if (scene.empty() || idText.empty() || end != idText.c_str() + idText.size())
+          return CommandResult::Error("mission wants SCENE ID, such as 'mission PortsideDocks 2'");
+        LevelsManager* levels = LevelsManager::Instance.get();
+        if (!levels) return CommandResult::Error("no managers object yet");
+        for (const CityPtr& city : levels->Cities)
+          for (const MissionGroupPtr& group : city->MissionGroups)
+            if (group->SceneToLoad == scene) {
+              if (id < 0 || id >= static_cast<long>(group->Missions.size()))
+                return CommandResult::Error("mode of " + scene + " has no mission " + idText);
+              levels->SetActiveCity(city);
+              levels->SetActiveMissionGroup(group);
+              levels->SetActiveMission(group->Missions[id]);
+              SceneManager::LoadScene("Loading");
+              c.Frames(1);
+              return CommandResult::Ok();
+            }
+        return CommandResult::Error("no mode is played in scene " + scene);
+      });
+  ScriptCommands::Register(
+      "time frames",
+      "time frames N: runs N frames and prints the wall time of each (median and 99th percentile) and how "
+      "many times faster than real time the game ran",
+      [](ScriptContext& c, std::string_view a) {
+        std::string n(Trim(a));
+        int count = std::atoi(n.c_str());
+        if (count < 10 || count > 100000)
+          return CommandResult::Error("time frames wants N from 10 to 100000");
+        std::vector<double> ms;
+        ms.reserve(count);
+        auto all = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) {
+          auto t0 = std::chrono::steady_clock::now();
+          c.Frames(1);
+          ms.push_back(
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - all).count();
+        std::sort(ms.begin(), ms.end());
+        double median = ms[ms.size() / 2];
+        double p99 = ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
+        std::printf("frames %d in %s: median %.3f ms, p99 %.3f ms, %.1f frames/s, %.1fx real time\n", count,
+                    SceneManager::GetActiveSceneName().c_str(), median, p99, count / wall,
+                    (count / 60.0) / wall);
+        std::fflush(stdout);
+        return CommandResult::Ok();
+      });
   ScriptCommands::Register("hurt player", "hurt player DAMAGE: the player takes that much damage",
                            [](ScriptContext& c, std::string_view a) {
                              FpsPlayer* player = FindObjectOfType<FpsPlayer>();

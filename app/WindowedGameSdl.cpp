@@ -25,7 +25,6 @@
 #include "platform/sdk/AppServices.h"
 #include "platform/sdk/AppServicesSdl.h"
 #include "platform/sdk/Config.h"
-#include "platform/sdk/ShareSheet.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRendererGl.h"
@@ -125,10 +124,6 @@ int RunWindowed(const CommandLine& options) {
     }
     AppServicesSdl services;
     AppServices::SetBackend(&services);
-    // The game's share sheet ends on the desktop's clipboard, with a short notice.
-    ShareSheet::SetHandler([](const ShareSheet::Shared& shared) {
-      AppServices::Share(shared.title.empty() ? shared.text : shared.title + "\n" + shared.text);
-    });
 
     // A script drives the window the way it drives the headless game: fixed frames and its own clock.
     bool scripted = !options.script.empty();
@@ -269,7 +264,6 @@ int RunWindowed(const CommandLine& options) {
     }
     app.SetAfterFrame(nullptr);
     Screenshots::SetTaker(nullptr);
-    ShareSheet::SetHandler(nullptr);
     AppServices::SetBackend(nullptr);
     AppServices::SetQuitHandler(nullptr);
     UiEvents::Reset();

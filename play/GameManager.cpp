@@ -164,8 +164,13 @@ void GameManager::FilmFinalKill() {
     isMissionCompleted = true;
     return;
   }
-  // The mission completes when the film ends.
-  shooter->finished = [] { isMissionCompleted = true; };
+  // The controls step aside for the film; the mission completes when it ends.
+  if (GameObject* c = winControls.get()) c->SetActive(false);
+  Handle<GameObject> controls = winControls;
+  shooter->finished = [controls] {
+    if (GameObject* c = controls.get()) c->SetActive(true);
+    isMissionCompleted = true;
+  };
   Vec3 dir = to - from;
   shooter->FireBullet(from, to, glm::length(dir) > 1e-4f ? math::LookRotation(dir) : math::Identity());
 }

@@ -16,7 +16,8 @@ void MissionControls::PressVirtual(const std::string& name) {
 
 Button* MissionControls::OpenPopupButton() {
   PopupGameplay* top = nullptr;
-  for (PopupGameplay* p : FindObjectsOfType<PopupGameplay>()) top = p;  // the newest is on top
+  for (auto& p : PopupGameplay::Open())  // the newest is on top
+    if (p && p->gameObject()->activeInHierarchy()) top = p.get();
   if (!top) return nullptr;
   for (Button* b : top->gameObject()->GetComponentsInChildren<Button>())
     if (b->CanClick()) return b;

@@ -30,7 +30,18 @@ int PopupGameplay::Total(int firstReward, int headShotScore, int bodyShotScore) 
 
 void PopupGameplay::LogEvent(const std::string& name) { FirebaseManager::Instance()->LogEvent(name); }
 
+std::vector<Handle<PopupGameplay>>& PopupGameplay::Open() {
+  static std::vector<Handle<PopupGameplay>> open;
+  std::erase_if(open, [](const Handle<PopupGameplay>& h) { return !h || h->destroyRequested(); });
+  return open;
+}
+
+void PopupGameplay::OnDestroy() {
+  std::erase_if(Open(), [this](const Handle<PopupGameplay>& h) { return h.get() == this; });
+}
+
 void PopupGameplay::Awake() {
+  Open().push_back(this);
   mainScripts = GameObject::FindWithTag("MainScripts");
   if (GameObject* m = mainScripts.get()) {
     levelMngr = m->GetComponent<LevelsManager>();

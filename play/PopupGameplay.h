@@ -5,6 +5,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+#include <vector>
+
 namespace ls {
 
 class CoinManager;
@@ -50,6 +52,9 @@ class PopupGameplay : public Component {
   void WatchVideo();
   void BtnBulletCam();
 
+  // The open popups, oldest first.
+  static std::vector<Handle<PopupGameplay>>& Open();
+
   // What the success popup pays: the first-win coins and both bonuses of the scene.
   static int Total(int firstReward, int headShotScore, int bodyShotScore);
 
@@ -57,6 +62,7 @@ class PopupGameplay : public Component {
   void Awake() override;
   // First frame: the sequence of its kind.
   void Start() override;
+  void OnDestroy() override;
 
  private:
   Coroutine IPause();

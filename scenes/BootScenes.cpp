@@ -101,7 +101,6 @@ void BootScenes::Register() {
     barLogic->fill = fillImage;
     barLogic->percent = percent;
   });
-
 }
 
 }  // namespace ls

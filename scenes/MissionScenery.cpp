@@ -84,9 +84,10 @@ void MissionScenery::Desert(Transform* world, uint32_t seed, bool canyon) {
     K::Building(world, Vec3(-20, 0, 65), Vec3(14, 7, 10), {0.76f, 0.62f, 0.44f, 1});
     K::Building(world, Vec3(18, 0, 66), Vec3(12, 9, 10), {0.7f, 0.56f, 0.4f, 1});
   }
+  // Palms line the sides, clear of the player's line of sight down the middle.
   for (int i = 0; i < 8; ++i)
-    K::Tree(world, Vec3(-50 + rng.Random() * 100, 0, 15 + rng.Random() * 70), 6 + rng.Random() * 3,
-            {0.3f, 0.5f, 0.2f, 1});
+    K::Tree(world, Vec3((i % 2 ? 1 : -1) * (16 + rng.Random() * 30), 0, 15 + rng.Random() * 70),
+            6 + rng.Random() * 3, {0.3f, 0.5f, 0.2f, 1});
   for (int i = 0; i < 6; ++i) K::Crate(world, Vec3(-30 + rng.Random() * 60, 0, 25 + rng.Random() * 40));
 }
 
@@ -111,8 +112,8 @@ void MissionScenery::Mountain(Transform* world, uint32_t seed, bool dam, bool su
     K::Column(world, "Mast", Vec3(10, 12, 92), 0.3f, 24, {0.7f, 0.7f, 0.72f, 1});
   }
   for (int i = 0; i < 16; ++i)
-    K::Tree(world, Vec3(-40 + rng.Random() * 80, 0, 12 + rng.Random() * 90), 5 + rng.Random() * 4,
-            {0.12f, 0.3f, 0.2f, 1});
+    K::Tree(world, Vec3((i % 2 ? 1 : -1) * (14 + rng.Random() * 28), 0, 12 + rng.Random() * 90),
+            5 + rng.Random() * 4, {0.12f, 0.3f, 0.2f, 1});
 }
 
 }  // namespace ls

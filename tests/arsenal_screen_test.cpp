@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "platform/engine/Templates.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/ui/Widgets.h"
 #include "services/AdmobManager.h"
@@ -28,10 +27,6 @@ class ArsenalScreenTest : public testing::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Resources::SetRoot(std::string(LONGSHOT_TEST_DATA) + "/weapons/arsenal");
-    // Until the store popup is built, a stand-in shows where it would open.
-    if (!Templates::Has("StorePopup"))
-      Templates::Register("StorePopup",
-                          [](Transform* parent) { return GameObject::Create("StorePopup", parent); });
     GameObject* main = Instantiate("MainParent");
     main->name = "MainParent";
     Frames(1);
@@ -305,6 +300,15 @@ TEST_F(ArsenalScreenTest, TheModelTurnsWithKeysAndDragsAndFacesForwardInTheUpgra
   Frames(1);
   Input::SetButton("Fire", false);
   Frames(1);
+  EXPECT_NEAR(screen->weaponTargetAngle - before, 40 * -30 / 60.0f, 0.01f);
+
+  // A finger on the view: 40 pixels to the right, fed as a tenth of them.
+  before = screen->weaponTargetAngle;
+  Input::SetTouchActive(true);
+  Input::BeginFrame();
+  Input::AddAxisDelta("Mouse X", 4);
+  engine->Frame(1.0 / 60.0);
+  Input::SetTouchActive(false);
   EXPECT_NEAR(screen->weaponTargetAngle - before, 40 * -30 / 60.0f, 0.01f);
 
   Click("BottomMenu/UpgradeButton");

@@ -429,6 +429,18 @@ TEST_F(KitTest, PlayerWalksFallsAndIsPlacedByItsTransform) {
   EXPECT_NEAR(p.x, 20, 0.05f);
   EXPECT_NEAR(p.z, 20, 0.05f);
   EXPECT_NEAR(p.y, 0.9f, 0.1f);
+  // Switched off, moved, switched on again: it stands where it was put.
+  player->gameObject()->SetActive(false);
+  player->transform()->SetPosition({-30, 0.95f, 10});
+  Frames(5);
+  player->gameObject()->SetActive(true);
+  Seconds(1);
+  p = player->transform()->position();
+  EXPECT_NEAR(p.x, -30, 0.05f);
+  EXPECT_NEAR(p.z, 10, 0.05f);
+  EXPECT_NEAR(p.y, 0.9f, 0.1f);
+  player->transform()->SetPosition({20, 0.95f, 20});
+  Frames(30);
   // A step lower than the step offset is climbed.
   GameObject* step = GameObject::Create("Step");
   step->transform()->localPosition = {20, 0.19f, 26};
@@ -553,6 +565,41 @@ TEST_F(KitTest, MeleeStrikesOnlyWithinReachAndHoldsItsFlagForTheStrike) {
     Destroy(enemy->gameObject());
     Frames(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitTest, AShotLeavesShortLivedEffectsAndKicksTheViewBack) {
+  WeaponSettings s;
+  s.singleShot = true;
+  s.recoil = 2;
+  MakePlayer(s);
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->localPosition = {0, 1.6f, 10};
+  wall->AddComponent<BoxCollider>()->SetSize({4, 4, 0.5f});
+  Frames(2);
+  player->LookAt({0, 1.6f, 10});
+  Frames(1);
+  float aimed = player->view()->forward().y;
+  Input::SetButton("Fire", true);
+  Frames(1);
+  Input::SetButton("Fire", false);
+  struct Case {
+    const char* name;
+    double gone;  // seconds after the shot
+  } cases[] = {{"MuzzleFlash", 0.05}, {"Tracer", 0.06}, {"ImpactMark", 8}, {"Dust", 0.5}};
+  for (const Case& c : cases) EXPECT_NE(GameObject::Find(c.name), nullptr) << c.name;
+  Frames(1);  // the kick shows from the frame after the shot
+  EXPECT_GT(player->view()->forward().y, aimed + 0.01f) << "the view kicked up";
+  GameObject* mark = GameObject::Find("ImpactMark");
+  EXPECT_NEAR(mark->transform()->position().z, 9.75f, 0.02f) << "on the wall's face";
+  Seconds(1);
+  EXPECT_NEAR(player->view()->forward().y, aimed, 1e-3f) << "and settled back";
+  for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.name) != nullptr, c.gone > 1.0) << c.name;
+  Seconds(8);
+  EXPECT_EQ(GameObject::Find("ImpactMark"), nullptr);
 }
 
 }  // namespace

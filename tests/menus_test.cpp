@@ -11,6 +11,7 @@
 #include "menus/TopBarController.h"
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AppServices.h"
 #include "platform/sdk/Application.h"
 #include "platform/sdk/DailyRewards.h"
 #include "platform/sdk/LinkOpener.h"
@@ -40,7 +41,7 @@ class MenusTest : public GameFixture {
     AdmobManager::ResetFlags();
     LinkOpener::Reset();
     ShareSheet::Reset();
-    Application::Reset();
+    AppServices::Reset();
     clock.SetLocal("2026-06-10T18:00:00");
   }
   void TearDown() override {
@@ -170,7 +171,7 @@ TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
     EXPECT_EQ(s.testAds, c.testAds) << c.json;
   }
   EXPECT_FALSE(LinkOpener::Open("file:///etc/passwd"));
-  EXPECT_FALSE(LinkOpener::Open("https://example.org/a b"));
+  EXPECT_FALSE(LinkOpener::Open("https://example.org/a\nb"));
   EXPECT_TRUE(LinkOpener::Opened().empty());
 }
 

@@ -309,6 +309,24 @@ TEST_F(WeaponStoreTest, UnreadableSavedFlagsAreLoggedAndDropped) {
   }
 }
 
+TEST_F(WeaponStoreTest, AScreenOverABrokenSaveGoesOnFromTheContent) {
+  Prefs::SetInt("FirstOpen", 1);
+  Prefs::SetString("NewWeaponsData",
+                   "{\"Weapons\":[ {\"selected\":\"true\", \"texturesForWeapons\":[ {\"unl");
+  Open("WeaponScreen_New");
+  EXPECT_TRUE(Log::Contains("NewWeaponsData: not readable JSON; the saved weapon flags are dropped"));
+  // The content's own flags stand: RAVEN is authored as owned.
+  EXPECT_TRUE(Data().weaponsList[1].texturesForWeapons[0].buy);
+  EXPECT_TRUE(Data().weaponsList[0].selected);
+  EXPECT_EQ(ModelTexture(), "skin_woodland");
+  // The next save replaces the broken text with a readable one.
+  Fund(100, 0);
+  Browse(0, 1);
+  Screen().BuySelectedWeaponWithCash();
+  WeaponData fresh = WeaponData::Shared();
+  EXPECT_TRUE(fresh.LoadSaved(Prefs::GetString("NewWeaponsData")));
+}
+
 TEST_F(WeaponStoreTest, SavedFlagsReadTolerantlyAndIgnoreWhatTheDataHasNot) {
   WeaponData data = WeaponData::Shared();
   data.ResetData();

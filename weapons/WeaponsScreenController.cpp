@@ -42,6 +42,9 @@ void WeaponsScreenController::Update() {
     weaponTargetAngle += (pointer.x - lastPointer_.x) * -30 * dt;
   dragging_ = held;
   lastPointer_ = pointer;
+  // A finger moving on the view arrives as "Mouse X", a tenth of its pixels.
+  if (Input::touchActive())
+    if (float moved = Input::GetAxis("Mouse X"); moved != 0) weaponTargetAngle += moved * 10 * -30 * dt;
 
   ScreenManager* screens = ScreenMngr.get();
   if (screens && screens->ActiveScreen == Screen::WeaponUpgrade) weaponTargetAngle = 0;

@@ -69,6 +69,7 @@ bool SkinnedMeshRenderer::Bake(Mesh& out) const {
 }
 
 void SkinnedMeshRenderer::LateUpdate() {
+  if (!poseForDrawing) return;
   auto* mr = GetComponent<MeshRenderer>();
   if (!mr || !sharedMesh) return;
   if (!posed_ || mr->mesh != posed_) {

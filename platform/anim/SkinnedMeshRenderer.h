@@ -37,6 +37,9 @@ class SkinnedMeshRenderer : public Component {
   // uvs and colours copied). False, with a log line, when the weights do not fit the mesh or a bone is gone.
   bool Bake(Mesh& out) const;
 
+  // Whether LateUpdate poses the drawn mesh; a run that draws nothing (headless) turns it off.
+  static inline bool poseForDrawing = true;
+
   // After every Update: poses the MeshRenderer's mesh on this object.
   void LateUpdate() override;
 

@@ -1,8 +1,7 @@
-// Opens links in the system's browser or store app; the front end installs the opener, headless runs
-// keep the links for checking.
+// Opens links in the system's browser or store app through AppServices, keeping the list of what
+// was opened this run for checking.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,9 +9,9 @@ namespace ls {
 
 class LinkOpener {
  public:
-  // Only http(s) links are handed on; anything else is refused and logged.
+  // Links AppServices refuses (not http(s), market or mailto, or with control characters) are
+  // refused here too.
   static bool Open(const std::string& url);
-  static void SetHandler(std::function<void(const std::string&)> handler);
   static const std::vector<std::string>& Opened();
   static void Reset();
 };

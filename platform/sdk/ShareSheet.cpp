@@ -2,6 +2,7 @@
 #include "platform/sdk/ShareSheet.h"
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/AppServices.h"
 
 namespace ls {
 namespace {
@@ -20,15 +21,19 @@ void ShareSheet::Share(const std::string& title, const std::string& text) {
   S().last = {title, text};
   ++S().count;
   Log::Info("Sharing: " + title + " " + text);
-  if (S().handler) S().handler(S().last);
+  if (S().handler) {
+    S().handler(S().last);
+  } else {
+    AppServices::Share(title + " " + text);
+  }
 }
 void ShareSheet::SetHandler(std::function<void(const Shared&)> handler) { S().handler = std::move(handler); }
 const ShareSheet::Shared& ShareSheet::Last() { return S().last; }
 int ShareSheet::Count() { return S().count; }
 void ShareSheet::Reset() {
-  auto h = std::move(S().handler);
+  auto handler = std::move(S().handler);  // the desktop's sheet stays installed across runs
   S() = State{};
-  S().handler = std::move(h);
+  S().handler = std::move(handler);
 }
 
 }  // namespace ls

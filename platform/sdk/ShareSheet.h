@@ -1,5 +1,5 @@
-// The system share sheet: on the desktop the text goes to the clipboard through the front end;
-// headless runs keep what was shared.
+// The system share sheet: a title and a text. On the desktop both go to the clipboard through
+// AppServices; what was shared is kept for checking.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@ class ShareSheet {
     std::string text;
   };
   static void Share(const std::string& title, const std::string& text);
+  // The desktop's sheet; without one the title and text go to AppServices as one line.
   static void SetHandler(std::function<void(const Shared&)> handler);
   static const Shared& Last();
   static int Count();

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "platform/sdk/Application.h"
+#include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
+#include "services/ServiceSettings.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "tests/support/WeaponStoreFixture.h"
@@ -256,6 +259,19 @@ TEST_F(WeaponStoreTest, TheTopBarsBackStepsOutOfTheListAndThePanel) {
   Frames(1);
   EXPECT_FALSE(Shown("CharactersPanel"));
   EXPECT_EQ(screens->ActiveScreen, Screen::Weapon);
+}
+
+TEST_F(WeaponStoreTest, RateOpensTheStorePageAndNextGoesToTheMissionScreen) {
+  Open("WeaponScreen_New");
+  LinkOpener::Reset();
+  ASSERT_TRUE(Press("BottomMenuPanel/RateButton"));
+  ASSERT_EQ(LinkOpener::Opened().size(), 1u);
+  EXPECT_EQ(LinkOpener::Opened()[0], ServiceSettings::Current().rateLinkPrefix + Application::identifier);
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: RateUs_Button_WeaponScreen"));
+  ASSERT_TRUE(Press("BottomMenuPanel/NextButton"));
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Next_Button_WeaponScreen"));
+  Seconds(2);
+  EXPECT_EQ(engine->activeSceneName(), "MissionScreen");
 }
 
 TEST_F(WeaponStoreTest, TheBrowsedWeaponOutlastsTheScene) {

@@ -191,8 +191,8 @@ GameObject* BuildExchangePopup(Transform*) {
   field->placeholder = hint;
   ex->DiamondIF = field;
   Icon("DiamondIcon", panel, "icon_diamond", {0.5f, 0}, {120, 170}, 40);
-  Icon("CoinIcon", panel, "icon_coin", {0.5f, 0}, {-120, 240}, 34);
-  ex->CoinText = Value("CoinText", panel, {0.5f, 0}, {0, 240}, 200);
+  Icon("CoinIcon", panel, "icon_coin", {0.5f, 0}, {-60, 240}, 34);
+  ex->CoinText = Value("CoinText", panel, {0.5f, 0}, {70, 240}, 220);
   ex->CoinText->text = "0";
   field->onValueChanged.Subscribe(ex, [ex](const std::string&) { ex->DiamondChanged(); });
   Button* go = UiStyle::MakeButton("ExchangeButton", panel, "Exchange", {0.5f, 1}, {0, -50}, {260, 60});
@@ -252,9 +252,10 @@ GameObject* BuildSettingsPopup(Transform*) {
     images[i] = go->AddComponent<Image>();
     images[i]->sprite = "icon_on";
     buttons[i] = go->AddComponent<Button>();
+    // The switch's state in words, left of the switch.
     Text* state =
-        UiStyle::Label(go->transform(), "State", "ON", {0.5f, 1}, {0, 14}, {120, 24}, 16, UiStyle::kMuted);
-    (void)state;
+        UiStyle::Label(go->transform(), "State", "ON", {0, 0.5f}, {-40, 0}, {60, 24}, 16, UiStyle::kMuted);
+    state->alignment = TextAnchor::MiddleRight;
   }
   pop->musicImage = images[0];
   pop->soundImage = images[1];

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "platform/engine/Templates.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/ui/Widgets.h"
 #include "services/AdmobManager.h"
@@ -28,10 +27,6 @@ class ArsenalScreenTest : public testing::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Resources::SetRoot(std::string(LONGSHOT_TEST_DATA) + "/weapons/arsenal");
-    // Until the store popup is built, a stand-in shows where it would open.
-    if (!Templates::Has("StorePopup"))
-      Templates::Register("StorePopup",
-                          [](Transform* parent) { return GameObject::Create("StorePopup", parent); });
     GameObject* main = Instantiate("MainParent");
     main->name = "MainParent";
     Frames(1);

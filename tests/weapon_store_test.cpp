@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "platform/sdk/Application.h"
+#include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
+#include "services/ServiceSettings.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "tests/support/WeaponStoreFixture.h"
@@ -258,6 +261,19 @@ TEST_F(WeaponStoreTest, TheTopBarsBackStepsOutOfTheListAndThePanel) {
   EXPECT_EQ(screens->ActiveScreen, Screen::Weapon);
 }
 
+TEST_F(WeaponStoreTest, RateOpensTheStorePageAndNextGoesToTheMissionScreen) {
+  Open("WeaponScreen_New");
+  LinkOpener::Reset();
+  ASSERT_TRUE(Press("BottomMenuPanel/RateButton"));
+  ASSERT_EQ(LinkOpener::Opened().size(), 1u);
+  EXPECT_EQ(LinkOpener::Opened()[0], ServiceSettings::Current().rateLinkPrefix + Application::identifier);
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: RateUs_Button_WeaponScreen"));
+  ASSERT_TRUE(Press("BottomMenuPanel/NextButton"));
+  EXPECT_TRUE(Log::Contains("Logging firebase Event: Next_Button_WeaponScreen"));
+  Seconds(2);
+  EXPECT_EQ(engine->activeSceneName(), "MissionScreen");
+}
+
 TEST_F(WeaponStoreTest, TheBrowsedWeaponOutlastsTheScene) {
   Open("WeaponScreen_New");
   Browse(2, 1);
@@ -307,6 +323,24 @@ TEST_F(WeaponStoreTest, UnreadableSavedFlagsAreLoggedAndDropped) {
     EXPECT_FALSE(data.weaponsList[1].texturesForWeapons[0].buy);
     EXPECT_EQ(Prefs::GetInt("WeaponID"), 0);
   }
+}
+
+TEST_F(WeaponStoreTest, AScreenOverABrokenSaveGoesOnFromTheContent) {
+  Prefs::SetInt("FirstOpen", 1);
+  Prefs::SetString("NewWeaponsData",
+                   "{\"Weapons\":[ {\"selected\":\"true\", \"texturesForWeapons\":[ {\"unl");
+  Open("WeaponScreen_New");
+  EXPECT_TRUE(Log::Contains("NewWeaponsData: not readable JSON; the saved weapon flags are dropped"));
+  // The content's own flags stand: RAVEN is authored as owned.
+  EXPECT_TRUE(Data().weaponsList[1].texturesForWeapons[0].buy);
+  EXPECT_TRUE(Data().weaponsList[0].selected);
+  EXPECT_EQ(ModelTexture(), "skin_woodland");
+  // The next save replaces the broken text with a readable one.
+  Fund(100, 0);
+  Browse(0, 1);
+  Screen().BuySelectedWeaponWithCash();
+  WeaponData fresh = WeaponData::Shared();
+  EXPECT_TRUE(fresh.LoadSaved(Prefs::GetString("NewWeaponsData")));
 }
 
 TEST_F(WeaponStoreTest, SavedFlagsReadTolerantlyAndIgnoreWhatTheDataHasNot) {

@@ -90,9 +90,12 @@ void InputSdl::OpenController(int index) {
 }
 
 Vec2 InputSdl::ToCanvas(float x, float y) const {
+  // Mouse positions come in window points, which differ from drawable pixels on high-density screens.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
   Vec2 canvas = Canvas::DefaultSize();
-  Vec2 screen = Display::size();
-  return {x / screen.x * canvas.x, y / screen.y * canvas.y};
+  if (w <= 0 || h <= 0) return {x, y};
+  return {x / w * canvas.x, y / h * canvas.y};
 }
 
 void InputSdl::Source(const std::string& source, bool down) {
@@ -199,8 +202,9 @@ bool InputSdl::Handle(const SDL_Event& e) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
       Input::SetTouchActive(true);
-      Vec2 screen = Display::size();
-      Vec2 p = ToCanvas(e.tfinger.x * screen.x, e.tfinger.y * screen.y);
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      Vec2 p = ToCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
       long long id = static_cast<long long>(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN) {
         Component* h = UiEvents::HandlerFor(UiEvents::Raycast(p));

@@ -9,6 +9,7 @@
 
 namespace ls {
 
+class GameObject;
 class Transform;
 
 class TouchButton : public Component {
@@ -24,7 +25,7 @@ class TouchButton : public Component {
 
   // The standard set for play: "Fire", "Zoom", "Reload" on the right, "Pause" and "Back" at the top,
   // "Submit" under them. Returns the panel, which shows only while touch is in use.
-  static class GameObject* CreateControls(Transform* canvas);
+  static GameObject* CreateControls(Transform* canvas);
 
  private:
   int presses_ = 0;

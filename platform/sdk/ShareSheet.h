@@ -2,6 +2,7 @@
 // AppServices; what was shared is kept for checking.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ls {
@@ -13,6 +14,8 @@ class ShareSheet {
     std::string text;
   };
   static void Share(const std::string& title, const std::string& text);
+  // The desktop's sheet; without one the title and text go to AppServices as one line.
+  static void SetHandler(std::function<void(const Shared&)> handler);
   static const Shared& Last();
   static int Count();
   static void Reset();

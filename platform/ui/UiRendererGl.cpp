@@ -217,17 +217,14 @@ void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {
     float y = p0.y + (p1.y - p0.y - total) * fy;
     ImU32 col = ToU32(txt->color, n.alpha);
     ImU32 shadow = ToU32({0, 0, 0, 0.6f}, n.alpha);
-    float firstX = p0.x;
     for (const std::string& line : lines) {
       ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, 0, line.c_str());
       float x = p0.x + (p1.x - p0.x - size.x) * fx;
-      if (&line == &lines.front()) firstX = x;
       float ty = y + (lineH - px) * 0.5f;
       if (txt->shadow) dl->AddText(f, px, ImVec2(x + 2 * s, ty + 2 * s), shadow, line.c_str());
       dl->AddText(f, px, ImVec2(x, ty), col, line.c_str());
       y += lineH;
     }
-    (void)firstX;
   }
   // The caret of a focused field sits after the text before it, on the field's label.
   if (txt && txt->enabled()) {

@@ -1,0 +1,22 @@
+# Runs a headless script twice on one data folder, then `longshot --analytics` on that folder, and
+# checks the counts it prints by event name.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+foreach(run 1 2)
+  execute_process(COMMAND ${GAME} --headless --data-dir ${WORK}/data --script ${SCRIPT} RESULT_VARIABLE rc
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the script exited ${rc}")
+  endif()
+endforeach()
+execute_process(COMMAND ${GAME} --analytics --data-dir ${WORK}/data RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--analytics exited ${rc}")
+endif()
+foreach(line "       2  Settings_Button_MenuScreen" "       4  Share_Button_MenuScreen" "       6  events in all")
+  string(FIND "${out}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "--analytics did not print '${line}'")
+  endif()
+endforeach()

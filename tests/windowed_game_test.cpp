@@ -126,4 +126,44 @@ TEST(WindowedGame, RunsFromTheSplashToTheMainMenuAndDrawsTextAndThe3DView) {
 #endif
 }
 
+// The mixer plays the synthesized clips: SDL's disk driver writes what would reach the speakers.
+TEST(WindowedGame, PlaysTheGamesSoundsThroughTheMixer) {
+#ifndef LONGSHOT_TEST_FRONTEND
+  GTEST_SKIP() << "this build has no windowed front end (configured with LONGSHOT_FRONTEND=OFF)";
+#else
+  if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
+    GTEST_SKIP() << "no display can be made: xvfb-run and Xvfb are not installed";
+  fs::path dir = fs::temp_directory_path() / ("longshot_sound_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::path script = dir / "sound.txt";
+  // The menu's music, then a button's click.
+  std::ofstream(script) << "wait 4\nexpect scene MainMenu\nclick Canvas/SettingsButton\nwait 1\n";
+  std::string cmd =
+      "env XDG_CONFIG_HOME=" + (dir / "config").string() + " XDG_STATE_HOME=" + (dir / "state").string() +
+      " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + (dir / "out.raw").string() +
+      " xvfb-run -a -s '-screen 0 1280x720x24' " + LONGSHOT_TEST_GAME + " --data-dir " +
+      (dir / "data").string() + " --script " + script.string() + " > " + (dir / "out.txt").string() + " 2>&1";
+  int rc = std::system(cmd.c_str());
+  std::string out = ReadFile(dir / "out.txt");
+  if (rc != 0 &&
+      (out.find("Xvfb failed") != std::string::npos || out.find("no display") != std::string::npos))
+    GTEST_SKIP() << "no display could be made: " << out;
+  ASSERT_EQ(rc, 0) << out;
+  EXPECT_NE(out.find("Sound on (disk"), std::string::npos) << out;
+  std::string raw = ReadFile(dir / "out.raw");
+  ASSERT_GT(raw.size(), 44100u) << "at least a quarter second of 16-bit stereo";
+  int peak = 0;
+  size_t loud = 0;
+  for (size_t i = 0; i + 1 < raw.size(); i += 2) {
+    int v = static_cast<int16_t>(static_cast<uint8_t>(raw[i]) | (static_cast<uint8_t>(raw[i + 1]) << 8));
+    peak = std::max(peak, std::abs(v));
+    if (std::abs(v) > 500) ++loud;
+  }
+  EXPECT_GT(peak, 4000);
+  EXPECT_GT(loud, raw.size() / 2 / 20) << "sound for more than a twentieth of the run";
+  if (!HasFailure()) fs::remove_all(dir);
+#endif
+}
+
 }  // namespace

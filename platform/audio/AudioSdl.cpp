@@ -89,7 +89,9 @@ void AudioSdl::Update() {
     Playing& p = playing_[src];
     bool restarted = p.source.get() != src || p.playCount != src->playCount();
     if (p.source.get() != src) p = Playing{src, -1, 0};
-    bool sounding = p.channel >= 0 && Mix_Playing(p.channel) && Mix_GetChunk(p.channel) == chunks_[src->clip];
+    auto known = chunks_.find(src->clip);
+    bool sounding = p.channel >= 0 && Mix_Playing(p.channel) && known != chunks_.end() &&
+                    Mix_GetChunk(p.channel) == known->second;
     if (!src->isPlaying() || !src->enabled()) {
       if (sounding) Mix_HaltChannel(p.channel);
       p.channel = -1;

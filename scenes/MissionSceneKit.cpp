@@ -336,6 +336,34 @@ void MissionSceneKit::RegisterScene(const MissionSceneSpec& spec, const MissionL
   });
 }
 
+void MissionSceneKit::MergeScenery(GameObject* world) {
+  // The scenery never moves: one mesh with vertex colours draws it in a call or two instead of one
+  // call per block. The blocks keep their colliders; their own renderers are switched off.
+  GameObject* merged = GameObject::Create("SceneryMesh", world->transform());
+  std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+  mesh->name = "scenery";
+  int part = 0;
+  auto flush = [&] {
+    if (mesh->positions.empty()) return;
+    GameObject* g =
+        part == 0 ? merged : GameObject::Create("SceneryMesh" + std::to_string(part), world->transform());
+    auto* mr = g->AddComponent<MeshRenderer>();
+    mr->mesh = mesh;
+    ++part;
+    mesh = std::make_shared<Mesh>();
+    mesh->name = "scenery";
+  };
+  Mat4 toWorld = glm::inverse(world->transform()->localToWorldMatrix());
+  for (MeshRenderer* r : world->GetComponentsInChildren<MeshRenderer>(true)) {
+    if (!r->mesh || r->gameObject() == merged || r->material.transparent || !r->material.texture.empty())
+      continue;
+    if (mesh->positions.size() + r->mesh->positions.size() > 60000) flush();
+    mesh->Append(*r->mesh, toWorld * r->transform()->localToWorldMatrix(), r->material.color);
+    r->SetEnabled(false);
+  }
+  flush();
+}
+
 GameObject* MissionSceneKit::Block(Transform* parent, const std::string& name, Vec3 position, Vec3 size,
                                    Vec4 color, float yaw, bool solid) {
   GameObject* g = MakeMesh(parent, name, meshes::Box(size), position, color, yaw);
@@ -447,6 +475,7 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
 
   GameObject* world = GameObject::Create("World");
   if (scenery) scenery(world->transform());
+  MergeScenery(world);
 
   // The set-ups, each under its own root; the controller switches on the active one.
   GameObject* setups = GameObject::Create("Missions");

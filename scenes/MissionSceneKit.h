@@ -48,6 +48,8 @@ class MissionSceneKit {
   static void Build(const MissionSceneSpec& spec, const MissionLook& look,
                     const std::function<void(Transform* world)>& scenery);
 
+  // Draws the static scenery under `world` as a few merged meshes.
+  static void MergeScenery(GameObject* world);
   // Scenery pieces: static boxes and cylinders with colliders, built under `parent`.
   static GameObject* Block(Transform* parent, const std::string& name, Vec3 position, Vec3 size, Vec4 color,
                            float yaw = 0, bool solid = true);

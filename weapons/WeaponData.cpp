@@ -1,7 +1,6 @@
 // Reading the weapon store asset, its first-launch reset and its saved flags.
 #include "weapons/WeaponData.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -10,17 +9,13 @@
 #include "platform/json/StoredText.h"
 #include "platform/store/Prefs.h"
 #include "state/GlobalValue.h"
+#include "weapons/SharedAsset.h"
 #include "weapons/WeaponSkins.h"
 
 namespace ls {
 namespace {
 
 using json = nlohmann::json;
-
-std::unique_ptr<WeaponData>& SharedSlot() {
-  static std::unique_ptr<WeaponData> slot;
-  return slot;
-}
 
 // A saved flag: true only for a boolean true or the text "true".
 bool Flag(const json& obj, std::string_view key) {
@@ -34,23 +29,9 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
-WeaponData& WeaponData::Shared() {
-  auto& slot = SharedSlot();
-  if (!slot) ReloadShared();
-  return *slot;
-}
+WeaponData& WeaponData::Shared() { return SharedAsset<WeaponData>::Get(); }
 
-void WeaponData::ReloadShared() {
-  auto data = std::make_unique<WeaponData>();
-  if (auto text = Resources::LoadText(ResourceName)) {
-    std::vector<std::string> problems;
-    *data = Read(*text, problems);
-    for (const std::string& p : problems) Log::Error("weapon-store.json: " + p);
-  } else {
-    Log::Error("weapon-store.json: missing");
-  }
-  SharedSlot() = std::move(data);
-}
+void WeaponData::ReloadShared() { SharedAsset<WeaponData>::Reload(); }
 
 WeaponData WeaponData::Read(std::string_view text, std::vector<std::string>& problems) {
   WeaponData data;

@@ -1,7 +1,6 @@
 // Reading the loadout asset and its saved flags.
 #include "weapons/WeaponsAsset.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -9,17 +8,13 @@
 #include "platform/json/JsonRead.h"
 #include "platform/json/StoredText.h"
 #include "platform/store/Prefs.h"
+#include "weapons/SharedAsset.h"
 #include "weapons/WeaponSkins.h"
 
 namespace ls {
 namespace {
 
 using json = nlohmann::json;
-
-std::unique_ptr<WeaponsAsset>& SharedSlot() {
-  static std::unique_ptr<WeaponsAsset> slot;
-  return slot;
-}
 
 bool Flag(const json& obj, std::string_view key) {
   const json* v = JsonRead::Field(obj, key);
@@ -39,22 +34,9 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
-WeaponsAsset& WeaponsAsset::Shared() {
-  if (!SharedSlot()) ReloadShared();
-  return *SharedSlot();
-}
+WeaponsAsset& WeaponsAsset::Shared() { return SharedAsset<WeaponsAsset>::Get(); }
 
-void WeaponsAsset::ReloadShared() {
-  auto asset = std::make_unique<WeaponsAsset>();
-  if (auto text = Resources::LoadText(ResourceName)) {
-    std::vector<std::string> problems;
-    *asset = Read(*text, problems);
-    for (const std::string& p : problems) Log::Error("loadout.json: " + p);
-  } else {
-    Log::Error("loadout.json: missing");
-  }
-  SharedSlot() = std::move(asset);
-}
+void WeaponsAsset::ReloadShared() { SharedAsset<WeaponsAsset>::Reload(); }
 
 WeaponsAsset WeaponsAsset::Read(std::string_view text, std::vector<std::string>& problems) {
   WeaponsAsset asset;

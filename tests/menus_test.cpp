@@ -19,6 +19,7 @@
 #include "platform/sdk/VideoAdNetwork.h"
 #include "platform/ui/Widgets.h"
 #include "services/AdmobManager.h"
+#include "services/OtherGameAD.h"
 #include "services/ServiceSettings.h"
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
@@ -170,6 +171,10 @@ TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
     EXPECT_EQ(s.gameId, c.gameId) << c.json;
     EXPECT_EQ(s.testAds, c.testAds) << c.json;
   }
+  OtherGameAD other;
+  other.OtherGameADOnClick(ServiceSettings::Current().otherGames.at(0));
+  EXPECT_EQ(AppServices::openedLinks().back(), ServiceSettings::Current().otherGames.at(0));
+  LinkOpener::Reset();
   EXPECT_FALSE(LinkOpener::Open("file:///etc/passwd"));
   EXPECT_FALSE(LinkOpener::Open("https://example.org/a\nb"));
   EXPECT_TRUE(LinkOpener::Opened().empty());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/engine/Runtime.h"
 #include "platform/sdk/Application.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
@@ -363,6 +365,27 @@ TEST_F(WeaponStoreTest, SavedFlagsReadTolerantlyAndIgnoreWhatTheDataHasNot) {
   EXPECT_EQ(data.weaponsList[2].texturesForWeapons.size(), 2u);
   EXPECT_EQ(Prefs::GetInt("WeaponID"), 2);
   EXPECT_EQ(Prefs::GetInt("WeaponTextureID"), 1);
+}
+
+// Without any weapon store data the screen says so and every button is harmless.
+TEST_F(WeaponStoreTest, EveryButtonIsHarmlessWithoutWeaponStoreData) {
+  Resources::SetRoot(std::string(LONGSHOT_TEST_DATA) + "/empty-resources");
+  WeaponData::ReloadShared();
+  Open("WeaponScreen_New");
+  EXPECT_TRUE(Log::Contains("the weapon store has no weapon to show"));
+  std::vector<Handle<Button>> buttons;
+  for (Button* b : FindObjectsOfType<Button>()) buttons.push_back(b);
+  ASSERT_FALSE(buttons.empty());
+  for (auto& b : buttons) {
+    if (Button* live = b.get(); live && live->gameObject()->activeInHierarchy()) live->Click();
+    Frames(1);
+  }
+  Screen().WeaponButtonClick(3, 2);
+  Screen().Right();
+  Screen().Left();
+  Screen().WeaponSelected();
+  Frames(1);
+  SUCCEED() << "no crash, no out-of-range read (the sanitizer build checks the latter)";
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void WeaponHandler::ParseAllWeapons() {
 void WeaponHandler::ShowModel(int weapon) {
   if (GameObject* old = weaponObj.get()) Destroy(old);
   weaponObj = nullptr;
+  if (weapon < 0 || static_cast<size_t>(weapon) >= weaponData->weaponsList.size()) return;
   const auto& entry = weaponData->weaponsList[weapon];
   GameObject* pos = weaponPosObject.get();
   GameObject* model = Instantiate(entry.weaponModel, pos ? pos->transform() : nullptr);
@@ -110,6 +111,7 @@ void WeaponHandler::WeaponButtonClick(int index_, int textureIndex_) {
     Log::Warning("weapon " + std::to_string(index_) + " skin " + std::to_string(textureIndex_) +
                  " is not in the weapon store data; showing weapon 0 skin 0");
     index_ = textureIndex_ = 0;
+    if (!weaponData->ValidSkin(0, 0)) return;  // nothing to show at all
   }
   ShowModel(index_);
   if (auto* h = InAppWeaponTextureHandler::Instance.get()) h->ChangeTexture(index_, textureIndex_);
@@ -119,7 +121,9 @@ void WeaponHandler::WeaponButtonClick(int index_, int textureIndex_) {
 }
 
 void WeaponHandler::AfterSkinChange() {
-  if (weaponData->Skin(selectedIndexForWeapon, selectedIndexForTexture)->buy) {
+  const auto* skin = weaponData->Skin(selectedIndexForWeapon, selectedIndexForTexture);
+  if (!skin) return;
+  if (skin->buy) {
     BuyButtonHandler(false);
   } else {
     UpdatePriceText();
@@ -128,6 +132,7 @@ void WeaponHandler::AfterSkinChange() {
 }
 
 void WeaponHandler::Right() {
+  if (!weaponData->ValidSkin(selectedIndexForWeapon, 0)) return;  // no weapon data to browse
   const int count =
       static_cast<int>(weaponData->weaponsList[selectedIndexForWeapon].texturesForWeapons.size());
   if (++selectedIndexForTexture >= count) selectedIndexForTexture = 0;
@@ -139,6 +144,7 @@ void WeaponHandler::Right() {
 }
 
 void WeaponHandler::Left() {
+  if (!weaponData->ValidSkin(selectedIndexForWeapon, 0)) return;  // no weapon data to browse
   const int count =
       static_cast<int>(weaponData->weaponsList[selectedIndexForWeapon].texturesForWeapons.size());
   if (--selectedIndexForTexture < 0) selectedIndexForTexture = count - 1;

@@ -17,17 +17,28 @@ namespace ls {
 
 void MainMenuController::Awake() {
   Instance = this;
-  mainScripts = GameObject::FindWithTag("MainScripts");
-  if (GameObject* m = mainScripts.get()) {
-    SoundMngr = m->GetComponent<SoundManager>();
-    ScreenMngr = m->GetComponent<ScreenManager>();
-  }
+  FindManagers();
   if (ScreenManager* s = ScreenMngr.get()) s->ActiveScreen = Screen::MainMenu;
   if (SoundManager* s = SoundMngr.get())
     if (AudioSource* theme = s->Theme.get()) theme->Play();
 }
 
-void MainMenuController::Start() { Time::SetTimeScale(1); }
+void MainMenuController::FindManagers() {
+  mainScripts = GameObject::FindWithTag("MainScripts");
+  if (GameObject* m = mainScripts.get()) {
+    SoundMngr = m->GetComponent<SoundManager>();
+    ScreenMngr = m->GetComponent<ScreenManager>();
+  }
+}
+
+void MainMenuController::Start() {
+  Time::SetTimeScale(1);
+  // Started straight into the menu (--scene): the managers object came after this was created.
+  if (!mainScripts) {
+    FindManagers();
+    if (ScreenManager* s = ScreenMngr.get()) s->ActiveScreen = Screen::MainMenu;
+  }
+}
 
 void MainMenuController::Click() {
   if (SoundManager* s = SoundMngr.get()) s->ButtonClickSound();

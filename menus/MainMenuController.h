@@ -45,6 +45,7 @@ class MainMenuController : public Component {
   void Start() override;
 
  private:
+  void FindManagers();
   void Click();
 };
 

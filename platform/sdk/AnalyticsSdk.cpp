@@ -52,7 +52,7 @@ std::string_view AnalyticsSdk::StatusName(DependencyStatus status) {
     case DependencyStatus::Available: return "Available";
     case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
     case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavilableMissing: return "UnavilableMissing";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
     case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
     case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
     case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";

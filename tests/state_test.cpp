@@ -1,7 +1,10 @@
 // The player state facades, the managers object and the boot flow.
 #include <gtest/gtest.h>
 
+#include "state/CoinManager.h"
 #include "state/DataManager.h"
+#include "state/DiamondManager.h"
+#include "state/EnergyManager.h"
 #include "state/Enums.h"
 #include "state/GlobalValue.h"
 #include "state/Initializer.h"
@@ -11,6 +14,7 @@
 #include "state/SoundManager.h"
 #include "state/mu_GlobalValue.h"
 #include "tests/GameFixture.h"
+#include "weapons/WeaponsManager.h"
 
 namespace ls::testing {
 namespace {
@@ -32,6 +36,13 @@ TEST_F(StateTest, FreshInstallReadsDefaults) {
   ASSERT_NE(managers, nullptr);
   EXPECT_EQ(managers->name, "MainParent");
   EXPECT_EQ(managers->GetComponent<ScreenManager>()->ActiveScreen, Screen::Splash);
+  // The balances and the weapon carried into missions.
+  EXPECT_EQ(managers->GetComponent<CoinManager>()->Coin(), 0);
+  EXPECT_EQ(managers->GetComponent<DiamondManager>()->Diamond(), 0);
+  auto* energy = managers->GetComponent<EnergyManager>();
+  EXPECT_EQ(energy->Energy(), energy->MaxEnergy);
+  EXPECT_EQ(Prefs::GetString("SelectedWeaponName", "SKYWARDEN"), "SKYWARDEN");
+  EXPECT_EQ(managers->GetComponent<WeaponsManager>()->SelectedWeaponName, "SKYWARDEN");
 }
 
 TEST_F(StateTest, BooleansReadAnyNonZeroAsTrue) {
@@ -60,6 +71,12 @@ TEST_F(StateTest, FacadesShareTheStore) {
   EXPECT_EQ(Prefs::GetInt("WeaponID"), 3);
   mu_GlobalValue::SetFirstOpen(1);
   EXPECT_EQ(GlobalValue::FirstOpen(), 1);
+  // The coin owner writes the same key the loadout screens read as "diamonds".
+  GameObject* owner = GameObject::Create("Coins");
+  auto* coins = owner->AddComponent<CoinManager>();
+  coins->SetCoin(640);
+  EXPECT_EQ(mu_GlobalValue::TotalDiamond(), 640);
+  EXPECT_EQ(mu_GlobalValue::TotalCoin(), 0);
 }
 
 TEST_F(StateTest, ReenteringASceneWithAnInitializerMakesNoSecondManagersObject) {

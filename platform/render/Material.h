@@ -13,6 +13,9 @@ struct Material {
   Vec2 textureScale{1, 1};
   bool unlit = false;
   bool transparent = false;
+  // Both sides drawn, for open shapes seen from either side (a flag, a sheet); closed meshes need only
+  // their outside, which halves what the front end rasterizes.
+  bool doubleSided = false;
   Vec3 emission{0, 0, 0};
 };
 

@@ -31,7 +31,13 @@ void Mesh::Append(const Mesh& o, const Mat4& m, Vec4 color) {
     uvs.push_back(i < o.uvs.size() ? o.uvs[i] : Vec2(0));
     if (wantColors) colors.push_back(color.x >= 0 ? color : (i < o.colors.size() ? o.colors[i] : Vec4(1)));
   }
-  for (uint32_t idx : o.indices) indices.push_back(base + idx);
+  // A mirroring transform turns the triangles inside out; swap two corners to keep their outside out.
+  bool mirrored = glm::determinant(glm::mat3(m)) < 0;
+  for (size_t i = 0; i + 2 < o.indices.size(); i += 3) {
+    indices.push_back(base + o.indices[i]);
+    indices.push_back(base + o.indices[mirrored ? i + 2 : i + 1]);
+    indices.push_back(base + o.indices[mirrored ? i + 1 : i + 2]);
+  }
   Touch();
 }
 

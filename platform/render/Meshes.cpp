@@ -117,8 +117,9 @@ std::shared_ptr<Mesh> Plane(float w, float d) {
   auto m = std::make_shared<Mesh>();
   m->name = "Plane";
   float hw = w * 0.5f, hd = d * 0.5f;
-  Quad(*m, {-hw, 0, -hd}, {-hw, 0, hd}, {hw, 0, hd}, {hw, 0, -hd}, {0, 1, 0});
-  m->uvs = {Vec2(0, 0), Vec2(0, d), Vec2(w, d), Vec2(w, 0)};
+  // Wound like the box's top, so its upper side is its outside.
+  Quad(*m, {-hw, 0, hd}, {-hw, 0, -hd}, {hw, 0, -hd}, {hw, 0, hd}, {0, 1, 0});
+  m->uvs = {Vec2(0, d), Vec2(0, 0), Vec2(w, 0), Vec2(w, d)};
   return m;
 }
 

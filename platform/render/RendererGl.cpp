@@ -380,6 +380,7 @@ void RendererGl::Render(int width, int height) {
     DrawCamera(cam, width, height);
     ++cameraIndex_;
   }
+  glDisable(GL_CULL_FACE);
   DrawOverlays(width, height);
   // Meshes nobody drew for a while are let go.
   for (auto it = meshes_.begin(); it != meshes_.end();)
@@ -443,10 +444,12 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
     Vec2 texScale;
     bool unlit;
     Vec3 emission;
+    bool doubleSided;
+    bool mirrored;  // a negative scale turns the triangles' winding round
     bool operator<(const Key& o) const {
       auto t = [](const Key& k) {
         return std::tuple(k.mesh, k.texture, k.texScale.x, k.texScale.y, k.unlit, k.emission.x, k.emission.y,
-                          k.emission.z);
+                          k.emission.z, k.doubleSided, k.mirrored);
       };
       return t(*this) < t(o);
     }
@@ -479,7 +482,13 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
       continue;
     }
     const Material& m = r->material;
-    Key key{g, m.texture.empty() ? 0u : TextureId(m.texture), m.textureScale, m.unlit, m.emission};
+    Key key{g,
+            m.texture.empty() ? 0u : TextureId(m.texture),
+            m.textureScale,
+            m.unlit,
+            m.emission,
+            m.doubleSided,
+            glm::determinant(glm::mat3(model)) < 0};
     if (m.transparent || m.color.w < 0.999f) {
       std::vector<float> one;
       instance(one, model, m.color);
@@ -559,6 +568,15 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
     glUniform1i(u_->unlit, k.unlit ? 1 : 0);
     glUniform3fv(u_->emission, 1, glm::value_ptr(k.emission));
     if (!k.mesh->hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
+    // The game's meshes wind clockwise seen from outside, and stay clockwise on screen through the
+    // view and projection; a mirrored object turns them round.
+    if (k.doubleSided) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      glFrontFace(k.mirrored ? GL_CCW : GL_CW);
+    }
     glDrawElementsInstanced(GL_TRIANGLES, k.mesh->count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(d.count));
     ++stats_.drawCalls;
@@ -582,6 +600,7 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
 }
 
 void RendererGl::DrawSky(const Mat4& invViewProj) {
+  glDisable(GL_CULL_FACE);
   glUseProgram(skyProgram_);
   glUniformMatrix4fv(u_->skyInv, 1, GL_FALSE, glm::value_ptr(invViewProj));
   glUniform3fv(u_->skyTop, 1, glm::value_ptr(RenderSettings::skyTopColor));
@@ -608,6 +627,7 @@ void RendererGl::DrawOverlays(int width, int height) {
   std::stable_sort(overlays.begin(), overlays.end(), [](auto* a, auto* b) { return a->order < b->order; });
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(quadProgram_);

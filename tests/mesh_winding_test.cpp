@@ -1,0 +1,68 @@
+// The front end draws only the outside of meshes, so every builder must wind its triangles the same
+// way round as seen from outside: a shape wound the other way would vanish in the window.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/WeaponShowcase.h"
+
+using namespace ls;
+
+namespace {
+
+// +1 when a triangle's corners turn the way the box's do about its normal, -1 the other way.
+int Turn(const Mesh& m, size_t t) {
+  Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+  Vec3 n = m.normals[m.indices[t]] + m.normals[m.indices[t + 1]] + m.normals[m.indices[t + 2]];
+  Vec3 face = glm::cross(b - a, c - a);
+  // Triangles squeezed to nothing at a pole have no side to show.
+  if (glm::length(face) < 1e-6f) return 0;
+  float s = glm::dot(face, n);
+  return s > 0 ? 1 : s < 0 ? -1 : 0;
+}
+
+TEST(MeshWinding, EveryBuilderWindsItsOutsideLikeTheBox) {
+  auto box = meshes::Box();
+  const int reference = Turn(*box, 0);
+  ASSERT_NE(reference, 0);
+  struct Builder {
+    const char* name;
+    std::function<std::shared_ptr<Mesh>()> make;
+  };
+  const Builder builders[] = {
+      {"box",
+       [] {
+         return meshes::Box({2, 1, 3});
+       }},
+      {"cylinder", [] { return meshes::Cylinder(0.5f, 2, 12); }},
+      {"capsule", [] { return meshes::Capsule(0.5f, 2, 10); }},
+      {"sphere", [] { return meshes::Sphere(0.5f, 12, 8); }},
+      {"plane", [] { return meshes::Plane(10, 10); }},
+      {"terrain",
+       [] { return meshes::Terrain(10, 10, 4, 4, [](float x, float z) { return 0.2f * x - 0.1f * z; }); }},
+      {"merged with a mirroring transform",
+       [] {
+         auto m = std::make_shared<Mesh>();
+         m->Append(*meshes::Box(), glm::scale(Mat4(1), Vec3(-1, 1, 1)));
+         return m;
+       }},
+      {"showcase rifle", [] { return WeaponShowcase::RifleMesh(); }},
+  };
+  for (const auto& b : builders) {
+    SCOPED_TRACE(b.name);
+    auto m = b.make();
+    ASSERT_EQ(m->indices.size() % 3, 0u);
+    int wrong = 0, counted = 0;
+    for (size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+      int turn = Turn(*m, t);
+      if (turn == 0) continue;  // a corner of a pole or cap centre
+      ++counted;
+      if (turn != reference) ++wrong;
+    }
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(wrong, 0) << "of " << counted << " triangles";
+  }
+}
+
+}  // namespace

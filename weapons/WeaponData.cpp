@@ -1,15 +1,15 @@
 // Reading the weapon store asset, its first-launch reset and its saved flags.
 #include "weapons/WeaponData.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
 #include "platform/json/JsonRead.h"
-#include "platform/json/StoredText.h"
 #include "platform/store/Prefs.h"
 #include "state/GlobalValue.h"
+#include "weapons/SavedFlagList.h"
+#include "weapons/SharedAsset.h"
 #include "weapons/WeaponSkins.h"
 
 namespace ls {
@@ -17,40 +17,15 @@ namespace {
 
 using json = nlohmann::json;
 
-std::unique_ptr<WeaponData>& SharedSlot() {
-  static std::unique_ptr<WeaponData> slot;
-  return slot;
-}
-
-// A saved flag: true only for a boolean true or the text "true".
-bool Flag(const json& obj, std::string_view key) {
-  const json* v = JsonRead::Field(obj, key);
-  if (!v) return false;
-  if (v->is_boolean()) return v->get<bool>();
-  return v->is_string() && v->get<std::string>() == "true";
-}
+const SavedFlagList::Shape kSavedShape{"texturesForWeapons", "weapon", "skin"};
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
-WeaponData& WeaponData::Shared() {
-  auto& slot = SharedSlot();
-  if (!slot) ReloadShared();
-  return *slot;
-}
+WeaponData& WeaponData::Shared() { return SharedAsset<WeaponData>::Get(); }
 
-void WeaponData::ReloadShared() {
-  auto data = std::make_unique<WeaponData>();
-  if (auto text = Resources::LoadText(ResourceName)) {
-    std::vector<std::string> problems;
-    *data = Read(*text, problems);
-    for (const std::string& p : problems) Log::Error("weapon-store.json: " + p);
-  } else {
-    Log::Error("weapon-store.json: missing");
-  }
-  SharedSlot() = std::move(data);
-}
+void WeaponData::ReloadShared() { SharedAsset<WeaponData>::Reload(); }
 
 WeaponData WeaponData::Read(std::string_view text, std::vector<std::string>& problems) {
   WeaponData data;
@@ -127,24 +102,13 @@ void WeaponData::ResetData() {
 }
 
 std::string WeaponData::SaveText() const {
-  nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
+  std::vector<SavedFlagList::Group> groups;
   for (const WeaponsList& w : weaponsList) {
-    nlohmann::ordered_json skins = nlohmann::ordered_json::array();
-    for (const TexturesForWeapon& s : w.texturesForWeapons) {
-      nlohmann::ordered_json skin;
-      skin["unlock"] = s.unlock;
-      skin["buy"] = s.buy;
-      skin["selected"] = s.selected;
-      skins.push_back(std::move(skin));
-    }
-    nlohmann::ordered_json weapon;
-    weapon["selected"] = w.selected;
-    weapon["texturesForWeapons"] = std::move(skins);
-    weapons.push_back(std::move(weapon));
+    SavedFlagList::Group& g = groups.emplace_back();
+    g.selected = w.selected;
+    for (const TexturesForWeapon& s : w.texturesForWeapons) g.items.push_back({s.unlock, s.buy, s.selected});
   }
-  nlohmann::ordered_json doc;
-  doc["Weapons"] = std::move(weapons);
-  return StoredText::Write(doc);
+  return SavedFlagList::Write(kSavedShape, groups);
 }
 
 void WeaponData::SaveGame() const {
@@ -154,34 +118,22 @@ void WeaponData::SaveGame() const {
 }
 
 bool WeaponData::LoadSaved(std::string_view text) {
-  auto drop = [&](const std::string& why) {
+  std::string why;
+  auto groups = SavedFlagList::Read(text, kSavedShape, why);
+  if (!groups) {
     Log::Warning("NewWeaponsData: " + why + "; the saved weapon flags are dropped");
     return false;
-  };
-  if (text.size() > kMaxSavedText) return drop("too long (" + std::to_string(text.size()) + " bytes)");
-  auto doc = JsonRead::Parse(text);
-  if (!doc) return drop("not readable JSON");
-  const json* weapons = doc->is_object() ? JsonRead::ReadArray(*doc, "Weapons") : nullptr;
-  if (!weapons) return drop("no \"Weapons\" array");
-  // Check the shape of everything first, so a bad element leaves every flag as it was.
-  for (const json& w : *weapons) {
-    if (!w.is_object()) return drop("a weapon entry is not an object");
-    const json* skins = JsonRead::ReadArray(w, "texturesForWeapons");
-    if (!skins) return drop("a weapon entry has no \"texturesForWeapons\" array");
-    for (const json& s : *skins)
-      if (!s.is_object()) return drop("a skin entry is not an object");
   }
-  for (size_t n = 0; n < weapons->size() && n < weaponsList.size(); ++n) {
-    const json& w = (*weapons)[n];
+  for (size_t n = 0; n < groups->size() && n < weaponsList.size(); ++n) {
+    const SavedFlagList::Group& saved = (*groups)[n];
     WeaponsList& weapon = weaponsList[n];
-    weapon.selected = Flag(w, "selected");
+    weapon.selected = saved.selected;
     if (weapon.selected) GlobalValue::SetCurrentWeaponID(static_cast<int32_t>(n));
-    const json& skins = *JsonRead::ReadArray(w, "texturesForWeapons");
-    for (size_t k = 0; k < skins.size() && k < weapon.texturesForWeapons.size(); ++k) {
+    for (size_t k = 0; k < saved.items.size() && k < weapon.texturesForWeapons.size(); ++k) {
       TexturesForWeapon& skin = weapon.texturesForWeapons[k];
-      skin.unlock = Flag(skins[k], "unlock");
-      skin.buy = Flag(skins[k], "buy");
-      skin.selected = Flag(skins[k], "selected");
+      skin.unlock = saved.items[k].unlock;
+      skin.buy = saved.items[k].buy;
+      skin.selected = saved.items[k].selected;
       if (weapon.selected && skin.selected) GlobalValue::SetCurrentWeaponTextureID(static_cast<int32_t>(k));
     }
   }

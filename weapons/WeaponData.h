@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "weapons/SavedFlagList.h"
+
 namespace ls {
 
 class WeaponData {
@@ -32,8 +34,7 @@ class WeaponData {
   };
 
   static inline const std::string ResourceName = "weapon-store";
-  // Saved texts longer than this are not ours: the whole game's flags fit in a few kilobytes.
-  static constexpr size_t kMaxSavedText = 64 * 1024;
+  static constexpr size_t kMaxSavedText = SavedFlagList::kMaxText;
 
   std::vector<WeaponsList> weaponsList;
   bool savedLoaded = false;  // the saved flags were read into this asset

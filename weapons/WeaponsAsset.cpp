@@ -1,14 +1,14 @@
 // Reading the loadout asset and its saved flags.
 #include "weapons/WeaponsAsset.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
 #include "platform/json/JsonRead.h"
-#include "platform/json/StoredText.h"
 #include "platform/store/Prefs.h"
+#include "weapons/SavedFlagList.h"
+#include "weapons/SharedAsset.h"
 #include "weapons/WeaponSkins.h"
 
 namespace ls {
@@ -16,17 +16,7 @@ namespace {
 
 using json = nlohmann::json;
 
-std::unique_ptr<WeaponsAsset>& SharedSlot() {
-  static std::unique_ptr<WeaponsAsset> slot;
-  return slot;
-}
-
-bool Flag(const json& obj, std::string_view key) {
-  const json* v = JsonRead::Field(obj, key);
-  if (!v) return false;
-  if (v->is_boolean()) return v->get<bool>();
-  return v->is_string() && v->get<std::string>() == "true";
-}
+const SavedFlagList::Shape kSavedShape{"WeaponsList", "category", "weapon"};
 
 Vec3 ReadVec3(const json& obj, std::string_view key) {
   Vec3 v{0, 0, 0};
@@ -39,22 +29,9 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
-WeaponsAsset& WeaponsAsset::Shared() {
-  if (!SharedSlot()) ReloadShared();
-  return *SharedSlot();
-}
+WeaponsAsset& WeaponsAsset::Shared() { return SharedAsset<WeaponsAsset>::Get(); }
 
-void WeaponsAsset::ReloadShared() {
-  auto asset = std::make_unique<WeaponsAsset>();
-  if (auto text = Resources::LoadText(ResourceName)) {
-    std::vector<std::string> problems;
-    *asset = Read(*text, problems);
-    for (const std::string& p : problems) Log::Error("loadout.json: " + p);
-  } else {
-    Log::Error("loadout.json: missing");
-  }
-  SharedSlot() = std::move(asset);
-}
+void WeaponsAsset::ReloadShared() { SharedAsset<WeaponsAsset>::Reload(); }
 
 WeaponsAsset WeaponsAsset::Read(std::string_view text, std::vector<std::string>& problems) {
   WeaponsAsset asset;
@@ -149,56 +126,34 @@ const WeaponsAsset::WeaponsList* WeaponsAsset::Find(std::string_view weaponName)
 }
 
 std::string WeaponsAsset::SaveText() const {
-  nlohmann::ordered_json cats = nlohmann::ordered_json::array();
+  std::vector<SavedFlagList::Group> groups;
   for (const WeaponsData& c : weaponsData) {
-    nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
-    for (const WeaponsList& w : c.weaponsList) {
-      nlohmann::ordered_json o;
-      o["unlock"] = w.unlock;
-      o["buy"] = w.buy;
-      o["selected"] = w.selected;
-      weapons.push_back(std::move(o));
-    }
-    nlohmann::ordered_json o;
-    o["selected"] = c.selected;
-    o["WeaponsList"] = std::move(weapons);
-    cats.push_back(std::move(o));
+    SavedFlagList::Group& g = groups.emplace_back();
+    g.selected = c.selected;
+    for (const WeaponsList& w : c.weaponsList) g.items.push_back({w.unlock, w.buy, w.selected});
   }
-  nlohmann::ordered_json doc;
-  doc["Weapons"] = std::move(cats);
-  return StoredText::Write(doc);
+  return SavedFlagList::Write(kSavedShape, groups);
 }
 
 void WeaponsAsset::SaveGame() const { Prefs::SetString(SaveKey, SaveText()); }
 
 bool WeaponsAsset::LoadSaved(std::string_view text, int& catId, int& listId) {
-  auto drop = [&](const std::string& why) {
+  std::string why;
+  auto groups = SavedFlagList::Read(text, kSavedShape, why);
+  if (!groups) {
     Log::Warning(SaveKey + ": " + why + "; the saved loadout flags are dropped");
     return false;
-  };
-  if (text.size() > kMaxSavedText) return drop("too long (" + std::to_string(text.size()) + " bytes)");
-  auto doc = JsonRead::Parse(text);
-  if (!doc) return drop("not readable JSON");
-  const json* cats = doc->is_object() ? JsonRead::ReadArray(*doc, "Weapons") : nullptr;
-  if (!cats) return drop("no \"Weapons\" array");
-  for (const json& c : *cats) {
-    if (!c.is_object()) return drop("a category entry is not an object");
-    const json* weapons = JsonRead::ReadArray(c, "WeaponsList");
-    if (!weapons) return drop("a category entry has no \"WeaponsList\" array");
-    for (const json& w : *weapons)
-      if (!w.is_object()) return drop("a weapon entry is not an object");
   }
-  for (size_t i = 0; i < cats->size() && i < weaponsData.size(); ++i) {
-    const json& c = (*cats)[i];
+  for (size_t i = 0; i < groups->size() && i < weaponsData.size(); ++i) {
+    const SavedFlagList::Group& saved = (*groups)[i];
     WeaponsData& cat = weaponsData[i];
-    cat.selected = Flag(c, "selected");
+    cat.selected = saved.selected;
     if (cat.selected) catId = static_cast<int>(i);
-    const json& weapons = *JsonRead::ReadArray(c, "WeaponsList");
-    for (size_t j = 0; j < weapons.size() && j < cat.weaponsList.size(); ++j) {
+    for (size_t j = 0; j < saved.items.size() && j < cat.weaponsList.size(); ++j) {
       WeaponsList& w = cat.weaponsList[j];
-      w.unlock = Flag(weapons[j], "unlock");
-      w.buy = Flag(weapons[j], "buy");
-      w.selected = Flag(weapons[j], "selected");
+      w.unlock = saved.items[j].unlock;
+      w.buy = saved.items[j].buy;
+      w.selected = saved.items[j].selected;
       if (w.selected) listId = static_cast<int>(j);
     }
   }

@@ -10,6 +10,7 @@
 
 #include "platform/engine/MathUtil.h"
 #include "state/Enums.h"
+#include "weapons/SavedFlagList.h"
 
 namespace ls {
 
@@ -56,7 +57,7 @@ class WeaponsAsset {
   static inline const std::string ResourceName = "loadout";
   // The loadout's saved flags; a key of their own, apart from the mission progress and the store's.
   static inline const std::string SaveKey = "LoadoutWeaponsData";
-  static constexpr size_t kMaxSavedText = 64 * 1024;
+  static constexpr size_t kMaxSavedText = SavedFlagList::kMaxText;
 
   std::vector<WeaponsData> weaponsData;
 

@@ -21,6 +21,31 @@ Vec2 LayoutGroup::AlignOffset(Vec2 avail, Vec2 used) const {
   return {std::max(0.0f, avail.x - used.x) * fx, std::max(0.0f, avail.y - used.y) * fy};
 }
 
+Vec2 LayoutGroup::ArrangeLine(Vec2 inner, const std::vector<RectTransform*>& children, int axis,
+                              float spacing, bool fillAcross) const {
+  const int across = 1 - axis;
+  Vec2 used{0, 0};
+  for (size_t i = 0; i < children.size(); ++i) {
+    Vec2 s = children[i]->sizeDelta;
+    if (fillAcross) s[across] = inner[across];
+    used[axis] += s[axis] + (i > 0 ? spacing : 0);
+    used[across] = std::max(used[across], s[across]);
+  }
+  float along = AlignOffset(inner, used)[axis];
+  for (RectTransform* c : children) {
+    Vec2 s = c->sizeDelta;
+    if (fillAcross) s[across] = inner[across];
+    Vec2 block = used;
+    block[across] = s[across];
+    Vec2 pos{0, 0};
+    pos[axis] = along;
+    pos[across] = AlignOffset(inner, block)[across];
+    Place(c, pos, s);
+    along += s[axis] + spacing;
+  }
+  return used;
+}
+
 void LayoutGroup::Rebuild() {
   auto* own = gameObject()->GetComponent<RectTransform>();
   if (!own) return;

@@ -36,6 +36,11 @@ class LayoutGroup : public Component {
   static void Place(RectTransform* child, Vec2 pos, Vec2 size);
   // Offset of a block of `used` inside `avail` for the alignment.
   Vec2 AlignOffset(Vec2 avail, Vec2 used) const;
+  // Places `children` one after another along `axis` (0: left to right, 1: top to bottom), `spacing`
+  // apart, each aligned on its own across the line; with `fillAcross` each takes the whole inner
+  // extent across. Returns the space the line takes.
+  Vec2 ArrangeLine(Vec2 inner, const std::vector<RectTransform*>& children, int axis, float spacing,
+                   bool fillAcross) const;
 
  private:
   Vec2 contentSize_{0, 0};

@@ -90,7 +90,8 @@ void UiRendererGl::BuildFonts(float scale) {
   std::error_code ec;
   dejavu_ = fs::exists(reg, ec) && fs::exists(bld, ec);
   for (float size : kSizes) {
-    float px = std::round(size * scale);
+    // Huge windows scale the largest faces up from 160 px rather than fill memory with glyphs.
+    float px = std::min(160.0f, std::round(size * scale));
     if (dejavu_) {
       ImFontConfig cfg;
       cfg.OversampleH = 1;  // keeps the atlas small; the sizes are close to what is drawn

@@ -1,0 +1,43 @@
+// The one copy of a content asset for the run, read from resources/<Asset::ResourceName>.json on
+// first use; every scene shares it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+
+namespace ls {
+
+template <typename Asset>
+class SharedAsset {
+ public:
+  static Asset& Get() {
+    if (!Slot()) Reload();
+    return *Slot();
+  }
+
+  // Reads the asset afresh; each problem of the content is logged and what can be used is kept.
+  static void Reload() {
+    auto asset = std::make_unique<Asset>();
+    const std::string file = Asset::ResourceName + ".json";
+    if (auto text = Resources::LoadText(Asset::ResourceName)) {
+      std::vector<std::string> problems;
+      *asset = Asset::Read(*text, problems);
+      for (const std::string& p : problems) Log::Error(file + ": " + p);
+    } else {
+      Log::Error(file + ": missing");
+    }
+    Slot() = std::move(asset);
+  }
+
+ private:
+  static std::unique_ptr<Asset>& Slot() {
+    static std::unique_ptr<Asset> slot;
+    return slot;
+  }
+};
+
+}  // namespace ls

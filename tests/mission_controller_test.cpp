@@ -206,6 +206,18 @@ TEST_F(MissionControllerTest, TheKillThatReachesTheTargetWinsAndLaterKillsOnlyCo
   EXPECT_EQ(Count("PopupLevelComplete"), 1);
 }
 
+TEST_F(MissionControllerTest, WithTheFinalKillFilmedOnlyTheFilmCompletesTheMission) {
+  Open(1, {.target = 2, .lastBullet = true});
+  game->OnDieEnemy();
+  EXPECT_FALSE(ShootBullet::lastEnemy);
+  game->OnDieEnemy();
+  EXPECT_TRUE(ShootBullet::lastEnemy);
+  // No weapon to film from in this small scene: the mission completes at once instead of hanging.
+  EXPECT_TRUE(GameManager::isMissionCompleted);
+  Seconds(4.1);
+  EXPECT_EQ(Count("PopupLevelComplete"), 1);
+}
+
 TEST_F(MissionControllerTest, DyingAfterTheLastKillStillEndsInSuccess) {
   Open(1, {.target = 1});
   game->OnDieEnemy();

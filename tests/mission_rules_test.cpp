@@ -22,6 +22,7 @@
 #include "play/PlayerAnimations.h"
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
+#include "play/TargetCamScript.h"
 #include "play/WeaponStability.h"
 #include "scenes/GameContent.h"
 #include "state/GlobalValue.h"
@@ -293,6 +294,28 @@ TEST_F(MissionRulesTest, TheReloadPoseIsHeldForTheReloadTimeThenEasesBack) {
   EXPECT_NEAR(glm::length(b - rest) / glm::length(a - rest), 1 - 8 / 60.0f, 0.01f);
   Seconds(2);
   EXPECT_LT(glm::length(gun->transform()->localPosition - rest), 1e-3f);
+}
+
+TEST_F(MissionRulesTest, TheTargetCameraWaitsForATargetThenFacesItFromTheFront) {
+  GameObject* camGo = GameObject::Create("TargetCam");
+  camGo->transform()->localPosition = {5, 5, 5};
+  auto* script = camGo->AddComponent<TargetCamScript>();
+  Frames(5);
+  EXPECT_FALSE(script->Target);
+  EXPECT_EQ(camGo->transform()->position(), Vec3(5, 5, 5));
+  GameObject* target = GameObject::Create("Mark");
+  target->tag = "Target";
+  target->transform()->localPosition = {10, 0, 20};
+  target->transform()->localRotation = math::Euler(0, 90, 0);
+  Frames(2);
+  EXPECT_EQ(script->Target.get(), target);
+  // One up and 2.3 ahead of a target facing +x, looking back along -x.
+  Vec3 p = camGo->transform()->position();
+  EXPECT_NEAR(p.x, 12.3f, 1e-4);
+  EXPECT_NEAR(p.y, 1, 1e-4);
+  EXPECT_NEAR(p.z, 20, 1e-4);
+  Vec3 f = camGo->transform()->forward();
+  EXPECT_NEAR(f.x, -1, 1e-4);
 }
 
 }  // namespace

@@ -21,21 +21,15 @@ void StorePopupController::Start() {
 void StorePopupController::Update() { BalanceReadout::Refresh(this); }
 
 void StorePopupController::WatchAdForCash(int val) {
-  AdmobManager::isCash = true;
-  AdmobManager::Instance()->RewardAmount(val);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Cash, val);
 }
 
 void StorePopupController::WatchAdForDiamond(int val) {
-  AdmobManager::isDiamond = true;
-  AdmobManager::Instance()->RewardAmount(val);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Diamond, val);
 }
 
 void StorePopupController::WatchAdForEnergy(int val) {
-  AdmobManager::isEnergy = true;
-  AdmobManager::Instance()->RewardAmount(val);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Energy, val);
 }
 
 void StorePopupController::CoinChanged(int coin) {

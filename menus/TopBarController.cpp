@@ -115,9 +115,7 @@ void TopBarController::OpenDailyReward() {
 void TopBarController::WatchVideoClicked() {
   Click();
   FirebaseManager::Instance()->LogEvent("Watch_Video_Button_MenuScreen");
-  AdmobManager::isDiamond = true;
-  AdmobManager::Instance()->RewardAmount(20);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Diamond, 20);
 }
 
 void TopBarController::BackBtn() {

@@ -16,7 +16,9 @@
 namespace ls {
 namespace {
 
-constexpr int kSkyRows = 24;
+constexpr int kSkyRows = 24, kSkyCols = 16;
+// Below this the sky's gradient has reached its darkest colour, which the camera's clear paints.
+constexpr float kSkyFloor = -0.3f;
 
 // Light and fog are worked out per vertex: the scenes are low-poly, and on llvmpipe the cost of a
 // frame is almost all in the fragment stage.
@@ -90,6 +92,7 @@ void main() {
   float t = smoothstep(0.0, 0.55, dir.y);
   vec3 below = uHorizon * 0.82;
   vColor = dir.y >= 0.0 ? mix(uHorizon, uTop, t) : mix(uHorizon, below, smoothstep(0.0, -0.3, dir.y));
+  // kSkyFloor in the renderer must match the -0.3 above.
   gl_Position = vec4(aPos, 1.0, 1.0);  // on the far plane: only where nothing was drawn
 }
 )";
@@ -257,16 +260,10 @@ bool RendererGl::Init(std::string* error) {
   u_->quadTex = glGetUniformLocation(quadProgram_, "uTex");
   u_->quadColor = glGetUniformLocation(quadProgram_, "uColor");
   glGenBuffers(1, &instanceVbo_);
-  std::vector<float> strip;
-  for (int i = 0; i <= kSkyRows; ++i) {
-    float y = -1 + 2.0f * i / kSkyRows;
-    strip.insert(strip.end(), {-1, y, 1, y});
-  }
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(emptyVao_);
   glGenBuffers(1, &skyVbo_);
   glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-  glBufferData(GL_ARRAY_BUFFER, strip.size() * sizeof(float), strip.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
@@ -404,7 +401,14 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   Mat4 viewProj = proj * view;
   glDepthMask(GL_TRUE);
   switch (cam->clearFlags) {
-    case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Skybox: {
+      // The sky below the horizon fades to one colour; the clear paints it, so the sky pass only
+      // covers the part of the screen where its gradient shows.
+      Vec3 below = RenderSettings::skyHorizonColor * 0.82f;
+      glClearColor(below.x, below.y, below.z, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
     case CameraClear::SolidColor:
       glClearColor(cam->backgroundColor.x, cam->backgroundColor.y, cam->backgroundColor.z,
                    cam->backgroundColor.w);
@@ -600,6 +604,27 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
 }
 
 void RendererGl::DrawSky(const Mat4& invViewProj) {
+  // A grid over the screen; a cell whose corners all look below kSkyFloor would be drawn in the
+  // clear's colour, so it is left out. Each fragment the sky skips is a depth test saved.
+  auto up = [&](float x, float y) {
+    Vec4 a = invViewProj * Vec4(x, y, -1, 1), b = invViewProj * Vec4(x, y, 1, 1);
+    return glm::normalize(Vec3(b) / b.w - Vec3(a) / a.w).y;
+  };
+  float dirY[kSkyRows + 1][kSkyCols + 1];
+  for (int i = 0; i <= kSkyRows; ++i)
+    for (int j = 0; j <= kSkyCols; ++j) dirY[i][j] = up(-1 + 2.0f * j / kSkyCols, -1 + 2.0f * i / kSkyRows);
+  std::vector<float> tris;
+  for (int i = 0; i < kSkyRows; ++i)
+    for (int j = 0; j < kSkyCols; ++j) {
+      float top = std::max({dirY[i][j], dirY[i][j + 1], dirY[i + 1][j], dirY[i + 1][j + 1]});
+      if (top < kSkyFloor - 0.005f) continue;  // a margin for the GPU's rounding
+      float x0 = -1 + 2.0f * j / kSkyCols, x1 = -1 + 2.0f * (j + 1) / kSkyCols;
+      float y0 = -1 + 2.0f * i / kSkyRows, y1 = -1 + 2.0f * (i + 1) / kSkyRows;
+      tris.insert(tris.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+  if (tris.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, tris.size() * sizeof(float), tris.data(), GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
   glUseProgram(skyProgram_);
   glUniformMatrix4fv(u_->skyInv, 1, GL_FALSE, glm::value_ptr(invViewProj));
@@ -609,7 +634,7 @@ void RendererGl::DrawSky(const Mat4& invViewProj) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyRows + 1));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size() / 2));
   glDepthMask(GL_TRUE);
 }
 

@@ -29,8 +29,6 @@ class GameApp {
   void SetAfterFrame(std::function<void(double realDelta)> hook) { afterFrame_ = std::move(hook); }
   bool quitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
-  // The frame in which the first scene's objects first ran Start (the boot benchmark's end).
-  bool firstSceneStarted() const { return engine_->time().frameCount >= 1; }
 
   static GameApp* Current();
 

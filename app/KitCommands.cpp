@@ -17,14 +17,6 @@
 namespace ls {
 namespace {
 
-bool ParseNumber(std::string_view s, double& out) {
-  std::string str(Trim(s));
-  if (str.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(str.c_str(), &end);
-  return *end == '\0' && std::isfinite(out);
-}
-
 std::string Format(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%g", v);

@@ -32,14 +32,6 @@ std::map<std::string, Entry>& Table() {
 
 std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
 
-bool ParseDouble(std::string_view s, double& out) {
-  std::string str(Trim(s));
-  if (str.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(str.c_str(), &end);
-  return *end == '\0' && std::isfinite(out);
-}
-
 bool ParseInt(std::string_view s, long long& out) {
   std::string str(Trim(s));
   if (str.empty()) return false;
@@ -70,6 +62,14 @@ Text* TextOf(GameObject* go) {
 }
 
 }  // namespace
+
+bool ParseNumber(std::string_view s, double& out) {
+  std::string str(Trim(s));
+  if (str.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(str.c_str(), &end);
+  return *end == '\0' && std::isfinite(out);
+}
 
 std::string_view Trim(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r')) t.remove_prefix(1);
@@ -141,7 +141,7 @@ void ScriptCommands::RegisterCore() {
   Register("wait", "wait SECONDS: run frames of 1/60 s for that much game-loop time",
            [](ScriptContext& c, std::string_view a) {
              double s;
-             if (!ParseDouble(a, s) || s < 0) return CommandResult::Error("wait wants a number of seconds");
+             if (!ParseNumber(a, s) || s < 0) return CommandResult::Error("wait wants a number of seconds");
              c.Frames(static_cast<int>(std::llround(s * 60)));
              return CommandResult::Ok();
            });
@@ -234,7 +234,7 @@ void ScriptCommands::RegisterCore() {
   Register("expect float", "expect float KEY VALUE", [](ScriptContext&, std::string_view a) {
     std::string key(NextWord(a));
     double want;
-    if (!ParseDouble(a, want)) return CommandResult::Error("expect float wants KEY and a number");
+    if (!ParseNumber(a, want)) return CommandResult::Error("expect float wants KEY and a number");
     if (Prefs::Store().TypeOf(key) != KeyValueStore::StoredType::Float)
       return CommandResult::Fail("float " + Quote(key) + " = " + FormatFloat(want), "no float stored");
     float got = Prefs::GetFloat(key, 0);
@@ -263,7 +263,7 @@ void ScriptCommands::RegisterCore() {
            });
   Register("expect timescale", "expect timescale VALUE", [](ScriptContext&, std::string_view a) {
     double want;
-    if (!ParseDouble(a, want)) return CommandResult::Error("expect timescale wants a number");
+    if (!ParseNumber(a, want)) return CommandResult::Error("expect timescale wants a number");
     double got = Time::timeScale();
     if (std::fabs(got - want) > 1e-4)
       return CommandResult::Fail("time scale " + FormatFloat(want), FormatFloat(got));
@@ -280,7 +280,7 @@ void ScriptCommands::RegisterCore() {
   Register("set float", "set float KEY VALUE", [](ScriptContext&, std::string_view a) {
     std::string key(NextWord(a));
     double v;
-    if (key.empty() || !ParseDouble(a, v)) return CommandResult::Error("set float wants KEY and a number");
+    if (key.empty() || !ParseNumber(a, v)) return CommandResult::Error("set float wants KEY and a number");
     Prefs::SetFloat(key, static_cast<float>(v));
     return CommandResult::Ok();
   });
@@ -303,7 +303,7 @@ void ScriptCommands::RegisterCore() {
                return CommandResult::Ok();
              }
              double s;
-             if (a.empty() || (a.front() != '+' && a.front() != '-') || !ParseDouble(a, s))
+             if (a.empty() || (a.front() != '+' && a.front() != '-') || !ParseNumber(a, s))
                return CommandResult::Error("clock wants +SECONDS, -SECONDS or set TIME");
              c.clock().Advance(s);
              return CommandResult::Ok();

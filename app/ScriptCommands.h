@@ -59,5 +59,7 @@ class ScriptCommands {
 // Splits off the first word of `text` (at a space); `text` keeps the rest, trimmed.
 std::string_view NextWord(std::string_view& text);
 std::string_view Trim(std::string_view text);
+// A finite number and nothing else around it but spaces.
+bool ParseNumber(std::string_view text, double& out);
 
 }  // namespace ls

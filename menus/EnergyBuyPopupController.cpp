@@ -16,9 +16,7 @@ void EnergyBuyPopupController::Awake() {
 }
 
 void EnergyBuyPopupController::WatchVideoClicked() {
-  AdmobManager::isEnergy = true;
-  AdmobManager::Instance()->RewardAmount(1);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Energy, 1);
 }
 
 void EnergyBuyPopupController::BuyEnergyClicked() {

@@ -91,9 +91,7 @@ void MainMenuController::MoreGame() {
 void MainMenuController::WatchVideoClicked() {
   Click();
   FirebaseManager::Instance()->LogEvent("Watch_Video_Button_MenuScreen");
-  AdmobManager::isCash = true;
-  AdmobManager::Instance()->RewardAmount(100);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Cash, 100);
 }
 
 void MainMenuController::Exit() {

@@ -1,12 +1,10 @@
 // Store popup.
 #include "menus/StorePopupController.h"
 
+#include "menus/BalanceReadout.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "services/AdmobManager.h"
-#include "state/CoinManager.h"
-#include "state/DiamondManager.h"
-#include "state/EnergyManager.h"
 
 namespace ls {
 
@@ -16,44 +14,22 @@ void StorePopupController::Awake() {
 
 void StorePopupController::Start() {
   mainScripts = GameObject::FindWithTag("MainScripts");
-  if (GameObject* m = mainScripts.get()) {
-    CoinMngr = m->GetComponent<CoinManager>();
-    DiamondMngr = m->GetComponent<DiamondManager>();
-    EnergyMngr = m->GetComponent<EnergyManager>();
-  }
-  // Owned by this popup: they end when it closes.
-  if (CoinManager* c = CoinMngr.get()) c->CoinChanged.Subscribe(this, [this](int v) { CoinChanged(v); });
-  if (DiamondManager* d = DiamondMngr.get())
-    d->DiamondChanged.Subscribe(this, [this](int v) { DiamondChanged(v); });
-  if (EnergyManager* e = EnergyMngr.get())
-    e->EnergyChanged.Subscribe(this, [this](int v) { EnergyChanged(v); });
-  Refresh();
+  BalanceReadout::Follow(this, mainScripts.get());
+  BalanceReadout::Refresh(this);
 }
 
-void StorePopupController::Update() { Refresh(); }
-
-void StorePopupController::Refresh() {
-  if (EnergyManager* e = EnergyMngr.get()) EnergyChanged(e->Energy());
-  if (DiamondManager* d = DiamondMngr.get()) DiamondChanged(d->Diamond());
-  if (CoinManager* c = CoinMngr.get()) CoinChanged(c->Coin());
-}
+void StorePopupController::Update() { BalanceReadout::Refresh(this); }
 
 void StorePopupController::WatchAdForCash(int val) {
-  AdmobManager::isCash = true;
-  AdmobManager::Instance()->RewardAmount(val);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Cash, val);
 }
 
 void StorePopupController::WatchAdForDiamond(int val) {
-  AdmobManager::isDiamond = true;
-  AdmobManager::Instance()->RewardAmount(val);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Diamond, val);
 }
 
 void StorePopupController::WatchAdForEnergy(int val) {
-  AdmobManager::isEnergy = true;
-  AdmobManager::Instance()->RewardAmount(val);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Energy, val);
 }
 
 void StorePopupController::CoinChanged(int coin) {

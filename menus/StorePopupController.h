@@ -38,9 +38,6 @@ class StorePopupController : public Component {
   void Start() override;
   // Every frame: the balances again.
   void Update() override;
-
- private:
-  void Refresh();
 };
 
 }  // namespace ls

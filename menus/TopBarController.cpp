@@ -3,13 +3,12 @@
 
 #include <memory>
 
+#include "menus/BalanceReadout.h"
 #include "menus/MainMenuController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
-#include "state/CoinManager.h"
-#include "state/DiamondManager.h"
 #include "state/EnergyManager.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
@@ -68,27 +67,13 @@ void TopBarController::Start() {
   if (GameObject* m = mainScripts.get()) {
     ScreenMngr = m->GetComponent<ScreenManager>();
     SoundMngr = m->GetComponent<SoundManager>();
-    EnergyMngr = m->GetComponent<EnergyManager>();
-    CoinMngr = m->GetComponent<CoinManager>();
-    DiamondMngr = m->GetComponent<DiamondManager>();
   }
-  // Handlers end with this object, so none runs on a destroyed bar.
-  if (CoinManager* c = CoinMngr.get()) c->CoinChanged.Subscribe(this, [this](int v) { CoinChanged(v); });
-  if (DiamondManager* d = DiamondMngr.get())
-    d->DiamondChanged.Subscribe(this, [this](int v) { DiamondChanged(v); });
-  if (EnergyManager* e = EnergyMngr.get())
-    e->EnergyChanged.Subscribe(this, [this](int v) { EnergyChanged(v); });
-  Refresh();
+  BalanceReadout::Follow(this, mainScripts.get());
+  BalanceReadout::Refresh(this);
   ExitTextHandler(startWithExit);
 }
 
-void TopBarController::Update() { Refresh(); }
-
-void TopBarController::Refresh() {
-  if (DiamondManager* d = DiamondMngr.get()) DiamondChanged(d->Diamond());
-  if (CoinManager* c = CoinMngr.get()) CoinChanged(c->Coin());
-  if (EnergyManager* e = EnergyMngr.get()) EnergyChanged(e->Energy());
-}
+void TopBarController::Update() { BalanceReadout::Refresh(this); }
 
 void TopBarController::CoinChanged(int coin) {
   if (Text* t = CoinText.get()) t->text = std::to_string(coin);
@@ -130,9 +115,7 @@ void TopBarController::OpenDailyReward() {
 void TopBarController::WatchVideoClicked() {
   Click();
   FirebaseManager::Instance()->LogEvent("Watch_Video_Button_MenuScreen");
-  AdmobManager::isDiamond = true;
-  AdmobManager::Instance()->RewardAmount(20);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Diamond, 20);
 }
 
 void TopBarController::BackBtn() {

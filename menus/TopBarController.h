@@ -67,7 +67,6 @@ class TopBarController : public Singleton<TopBarController> {
   void Update() override;
 
  private:
-  void Refresh();
   void Click();
 };
 

@@ -138,22 +138,16 @@ void MissionScreenController::BackClicked() {
 void MissionScreenController::DamageRecommendedBtnClicked() { Instantiate(DamageAlertPopup); }
 
 void MissionScreenController::WatchVideoCash() {
-  AdmobManager::isCash = true;
-  AdmobManager::Instance()->RewardAmount(2000);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Cash, 2000);
 }
 
 void MissionScreenController::WatchVideoEnergy() {
-  AdmobManager::isEnergy = true;
-  AdmobManager::Instance()->RewardAmount(1);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Energy, 1);
 }
 
 void MissionScreenController::WatchVideoUnlockNextLevelClicked() {
   FirebaseManager::Instance()->LogEvent("Watch_Video_Button_MenuScreen");
-  AdmobManager::isNextLevel = true;
-  AdmobManager::Instance()->RewardAmount(0);
-  AdmobManager::Instance()->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::NextLevel, 0);
 }
 
 void MissionScreenController::UnlockNextLevel() {

@@ -59,6 +59,18 @@ void AdmobManager::Update() {
   VideoAdNetwork::Tick(dt);
 }
 
+void AdmobManager::RequestVideo(VideoReward kind, int amount) {
+  switch (kind) {
+    case VideoReward::Cash: isCash = true; break;
+    case VideoReward::Diamond: isDiamond = true; break;
+    case VideoReward::Energy: isEnergy = true; break;
+    case VideoReward::NextLevel: isNextLevel = true; break;
+  }
+  AdmobManager* ads = Instance();
+  ads->RewardAmount(amount);
+  ads->ShowRewardedVideo();
+}
+
 void AdmobManager::RewardAmount(int val) {
   if (isCash) cashReward = val;
   if (isDiamond) diamondReward = val;

@@ -25,6 +25,7 @@ class AdmobManager : public Singleton<AdmobManager> {
   static inline bool isNextLevel = false;
   // What a next-mission reward does; the mission screen sets it.
   static inline std::function<void()> UnlockNextLevel;
+  enum class VideoReward { Cash, Diamond, Energy, NextLevel };
 
   std::string GameID;
   std::string rewardedVideoPlacement = "rewardedVideo";
@@ -38,6 +39,9 @@ class AdmobManager : public Singleton<AdmobManager> {
   int cashReward = 0;
   int diamondReward = 0;
   int energyReward = 0;
+
+  // A button's video: raises the kind's flag, sets its amount and shows a video.
+  static void RequestVideo(VideoReward kind, int amount);
 
   void RewardAmount(int val);
   void ShowRewardedVideo();

@@ -19,27 +19,14 @@
 #include "platform/render/Mesh.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Prefs.h"
+#include "tests/support/FpsGroundFixture.h"
 
 using namespace ls;
 
 namespace {
 
-class KitTest : public ::testing::Test {
+class KitTest : public ls::testing::FpsGroundFixture {
  protected:
-  void SetUp() override {
-    Input::Reset();
-    Log::Clear();
-    Prefs::SetStore(&store);
-    HitEffects::bloodActive = nullptr;
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->localPosition = {0, -0.5f, 0};
-    ground->AddComponent<BoxCollider>()->SetSize({200, 1, 400});
-  }
-  void TearDown() override {
-    Input::Reset();
-    Prefs::SetStore(nullptr);
-  }
-
   FpsPlayer* MakePlayer(WeaponSettings s = {}) {
     player = FpsPlayer::Build({0, 0.95f, 0});
     weapon = FpsWeapon::Build(player, s);
@@ -48,18 +35,6 @@ class KitTest : public ::testing::Test {
     player->GetComponent<WeaponOrder>()->firstWeapon = 1;
     return player;
   }
-  void Frames(int n, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) {
-      engine.Frame(dt);
-      Input::BeginFrame();
-    }
-  }
-  void Seconds(double s, double fps = 60) { Frames(static_cast<int>(std::lround(s * fps)), 1.0 / fps); }
-
-  Engine engine;
-  MemoryStore store;
-  FpsPlayer* player = nullptr;
-  FpsWeapon* weapon = nullptr;
 };
 
 TEST_F(KitTest, TwoHitsInOneFrameCallTheDeathHookOnceAndLaterHitsNothing) {

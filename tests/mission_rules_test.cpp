@@ -26,26 +26,17 @@
 #include "play/WeaponStability.h"
 #include "scenes/GameContent.h"
 #include "state/GlobalValue.h"
+#include "tests/support/FpsGroundFixture.h"
 #include "weapons/WeaponsManager.h"
 
 namespace ls {
 namespace {
 
-class MissionRulesTest : public ::testing::Test {
+class MissionRulesTest : public testing::FpsGroundFixture {
  protected:
   void SetUp() override {
     GameContent::Register();
-    Input::Reset();
-    Log::Clear();
-    Prefs::SetStore(&store);
-    HitEffects::bloodActive = nullptr;
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->localPosition = {0, -0.5f, 0};
-    ground->AddComponent<BoxCollider>()->SetSize({200, 1, 400});
-  }
-  void TearDown() override {
-    Input::Reset();
-    Prefs::SetStore(nullptr);
+    FpsGroundFixture::SetUp();
   }
   void MakePlayer(WeaponSettings s = {}) {
     player = FpsPlayer::Build({0, 0.95f, 0});
@@ -61,13 +52,6 @@ class MissionRulesTest : public ::testing::Test {
     b->AddComponent<BoxCollider>()->SetSize({4, 4, 1});
     return b;
   }
-  void Frames(int n, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) {
-      engine.Frame(dt);
-      Input::BeginFrame();
-    }
-  }
-  void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
   // The button goes down for one frame, as a key press does.
   void Press(const std::string& name) {
     Input::QueueButton(name, true);
@@ -75,11 +59,6 @@ class MissionRulesTest : public ::testing::Test {
     Input::QueueButton(name, false);
     Frames(1);
   }
-
-  Engine engine;
-  MemoryStore store;
-  FpsPlayer* player = nullptr;
-  FpsWeapon* weapon = nullptr;
 };
 
 TEST_F(MissionRulesTest, AutoFireShootsEnemiesByItselfAndRestsTheButtonOnAnythingElse) {
@@ -106,9 +85,7 @@ TEST_F(MissionRulesTest, AutoFireShootsEnemiesByItselfAndRestsTheButtonOnAnythin
     // Each case in a world of its own: ground, player, and what it aims at.
     Engine world;
     Input::Reset();
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->localPosition = {0, -0.5f, 0};
-    ground->AddComponent<BoxCollider>()->SetSize({200, 1, 400});
+    MakeGround();
     GlobalValue::SetAutoFire(c.autoFire);
     WeaponSettings s;
     s.singleShot = c.singleShot;

@@ -256,10 +256,7 @@ void WeaponHandler::RateUsClick() {
 void WeaponHandler::WatchVideoClicked() {
   ClickSound();
   FirebaseManager::Instance()->LogEvent("Watch_Video_Button_MenuScreen");
-  AdmobManager::isCash = true;
-  AdmobManager* ads = AdmobManager::Instance();
-  ads->RewardAmount(100);
-  ads->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Cash, 100);
 }
 
 }  // namespace ls

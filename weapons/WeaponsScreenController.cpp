@@ -105,10 +105,7 @@ void WeaponsScreenController::LogEvent(const std::string& name) {
 void WeaponsScreenController::OpenStorePage() { AppServices::OpenLink(AppServices::StoreLink()); }
 
 void WeaponsScreenController::RequestCoinVideo(int amount) {
-  AdmobManager::isCash = true;
-  AdmobManager* ads = AdmobManager::Instance();
-  ads->RewardAmount(amount);
-  ads->ShowRewardedVideo();
+  AdmobManager::RequestVideo(AdmobManager::VideoReward::Cash, amount);
 }
 
 void WeaponsScreenController::ClickSound() {

@@ -30,8 +30,10 @@ void MissionScenery::Harbour(Transform* world, uint32_t seed, bool night) {
   for (int i = 0; i < 14; ++i) {
     float x = -60 + i * 9.0f;
     float z = 25 + rng.Random() * 25;
-    // Stacks stay one high in the middle of the quay so the player sees over them.
-    int high = std::abs(x) < 30 ? 1 : 1 + static_cast<int>(rng.Random() * 2.9f);
+    // The middle of the quay is the open yard the player watches; stacks stand to either side, one
+    // high nearer the middle.
+    if (std::abs(x) < 24) continue;
+    int high = std::abs(x) < 36 ? 1 : 1 + static_cast<int>(rng.Random() * 2.9f);
     for (int h = 0; h < high; ++h)
       K::Block(world, "Container", Vec3(x, 1.3f + h * 2.6f, z), Vec3(6, 2.6f, 2.5f),
                colors[(i + h) % 4] * (night ? 0.5f : 1.0f), 90);

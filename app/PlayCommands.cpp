@@ -16,15 +16,32 @@
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "play/GameManager.h"
 
 namespace ls {
 
 namespace {
 
+// Whether the aim ray from the player's eye to the enemy's head meets that enemy first.
+bool InSight(FpsPlayer* player, FpsEnemy* e) {
+  Transform* view = player->transform()->Find("MainCamera");
+  if (!view) return false;
+  Vec3 from = view->position();
+  Vec3 d = e->headCenter() - from;
+  RaycastHit hit;
+  uint32_t mask =
+      Physics::kDefaultRaycastLayers & ~(1u << Physics::kPlayerLayer) & ~(1u << Physics::kWeaponLayer);
+  if (!Physics::Raycast(from, glm::normalize(d), &hit, glm::length(d) + 1, mask, false)) return false;
+  return hit.gameObject && hit.gameObject->GetComponentInParent<FpsEnemy>() == e;
+}
+
+// The nearest living enemy in sight, else the nearest living one.
 FpsEnemy* NearestLiving(FpsPlayer* player) {
   FpsEnemy* best = nullptr;
-  float bestDistance = 1e30f;
+  FpsEnemy* bestSeen = nullptr;
+  float bestDistance = 1e30f, bestSeenDistance = 1e30f;
   for (FpsEnemy* e : FindObjectsOfType<FpsEnemy>()) {
     if (e->isDead()) continue;
     float d = glm::length(e->transform()->position() - player->transform()->position());
@@ -32,8 +49,12 @@ FpsEnemy* NearestLiving(FpsPlayer* player) {
       bestDistance = d;
       best = e;
     }
+    if (d < bestSeenDistance && InSight(player, e)) {
+      bestSeenDistance = d;
+      bestSeen = e;
+    }
   }
-  return best;
+  return bestSeen ? bestSeen : best;
 }
 
 bool ParseSeconds(std::string_view a, double def, double& out) {

@@ -8,12 +8,12 @@ namespace ls {
 
 void FrostholmDamScene::Register() {
   GroupLayout layout;
-  layout.starts = {Vec3(0, 10.0f, 0), Vec3(-2.5f, 10.0f, -1), Vec3(2.5f, 10.0f, -1)};
+  layout.starts = {Vec3(0, 22.0f, 0), Vec3(-2.5f, 22.0f, -1), Vec3(2.5f, 22.0f, -1)};
   layout.startYaws = {0, 8, -8};
-  layout.spots = {{Vec3(-10.0f, 18.8f, 95.0f), 180}, {Vec3(6.0f, 18.8f, 95.0f), 90},
-                  {Vec3(-24.0f, 18.8f, 95.0f), 270}, {Vec3(20.0f, 18.8f, 95.0f), 180},
+  layout.spots = {{Vec3(-22.0f, 18.8f, 70.0f), 180}, {Vec3(6.0f, 18.8f, 70.0f), 90},
+                  {Vec3(-24.0f, 18.8f, 70.0f), 270}, {Vec3(20.0f, 18.8f, 70.0f), 180},
                   {Vec3(0.0f, 0.0f, 50.0f), 270},    {Vec3(-8.0f, 0.0f, 40.0f), 90},
-                  {Vec3(14.0f, 0.0f, 60.0f), 180},   {Vec3(32.0f, 18.8f, 95.0f), 90}};
+                  {Vec3(14.0f, 0.0f, 60.0f), 180},   {Vec3(32.0f, 18.8f, 70.0f), 90}};
   layout.targets = {2, 3, 3, 4, 4, 5};
   MissionSceneSpec spec;
   spec.scene = "FrostholmDam";

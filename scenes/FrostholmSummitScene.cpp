@@ -11,9 +11,9 @@ void FrostholmSummitScene::Register() {
   layout.starts = {Vec3(0, 17.0f, 0), Vec3(-2.5f, 17.0f, -1), Vec3(2.5f, 17.0f, -1)};
   layout.startYaws = {0, 8, -8};
   layout.spots = {
-      {Vec3(-6.0f, 0.0f, 80.0f), 180}, {Vec3(8.0f, 0.0f, 82.0f), 90},  {Vec3(-14.0f, 0.0f, 70.0f), 0},
-      {Vec3(16.0f, 0.0f, 74.0f), 180}, {Vec3(0.0f, 0.0f, 60.0f), 270}, {Vec3(-20.0f, 0.0f, 88.0f), 90},
-      {Vec3(20.0f, 0.0f, 92.0f), 180}, {Vec3(4.0f, 0.0f, 50.0f), 0},   {Vec3(-10.0f, 0.0f, 56.0f), 90}};
+      {Vec3(-6.0f, 0.0f, 62.0f), 180}, {Vec3(8.0f, 0.0f, 64.0f), 90},  {Vec3(-14.0f, 0.0f, 55.0f), 0},
+      {Vec3(16.0f, 0.0f, 58.0f), 180}, {Vec3(0.0f, 0.0f, 48.0f), 270}, {Vec3(-20.0f, 0.0f, 66.0f), 90},
+      {Vec3(20.0f, 0.0f, 68.0f), 180}, {Vec3(4.0f, 0.0f, 40.0f), 0},   {Vec3(-10.0f, 0.0f, 45.0f), 90}};
   layout.targets = {2, 3, 3, 4, 4, 5, 5, 6};
   MissionSceneSpec spec;
   spec.scene = "FrostholmSummit";

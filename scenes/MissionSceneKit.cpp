@@ -509,10 +509,17 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
         mark->transform()->localPosition = Vec3(0, 0.65f, 0);
         mark->tag = "Target";
       }
-      // Cover beside where it stands.
-      if (!s.enemies[k].cover.empty())
-        Block(root->transform(), "Cover", s.enemies[k].cover[0] + Vec3(0, 0.6f, 0), Vec3(2.2f, 1.2f, 0.6f),
-              {0.5f, 0.48f, 0.44f, 1}, s.enemies[k].yaw);
+      // Sandbags between its cover point and the player's perch: low enough that a sniper above sees a
+      // crouching head over them.
+      if (!s.enemies[k].cover.empty() && s.start) {
+        Vec3 c = s.enemies[k].cover[0];
+        Vec3 toPlayer = *s.start - c;
+        toPlayer.y = 0;
+        if (glm::length(toPlayer) > 1e-3f) toPlayer = glm::normalize(toPlayer);
+        float wallYaw = std::atan2(toPlayer.x, toPlayer.z) * math::Rad2Deg;
+        Block(root->transform(), "Cover", c + toPlayer * 1.2f + Vec3(0, 0.4f, 0), Vec3(2.2f, 0.8f, 0.6f),
+              {0.5f, 0.48f, 0.44f, 1}, wallYaw);
+      }
     }
     root->SetActive(false);
     entries.push_back(std::move(m));

@@ -1,6 +1,8 @@
 // Scenery of the mission places: a few dozen blocks each, so llvmpipe keeps its frame rate.
 #include "scenes/MissionScenery.h"
 
+#include <cmath>
+
 #include "play/Xorshift.h"
 #include "scenes/MissionSceneKit.h"
 
@@ -12,7 +14,8 @@ using K = MissionSceneKit;
 
 void MissionScenery::Perch(Transform* world, float height, Vec4 color) {
   K::Block(world, "Perch", Vec3(0, height * 0.5f, -2), Vec3(8, height, 8), color);
-  K::Block(world, "PerchWall", Vec3(0, height + 0.45f, 1.9f), Vec3(8, 0.9f, 0.3f), color * 0.85f);
+  // A low kerb at the front edge: it marks the edge without hiding the ground below.
+  K::Block(world, "PerchKerb", Vec3(0, height + 0.15f, 1.9f), Vec3(8, 0.3f, 0.3f), color * 0.85f);
 }
 
 void MissionScenery::Harbour(Transform* world, uint32_t seed, bool night) {
@@ -27,7 +30,10 @@ void MissionScenery::Harbour(Transform* world, uint32_t seed, bool night) {
   for (int i = 0; i < 14; ++i) {
     float x = -60 + i * 9.0f;
     float z = 25 + rng.Random() * 25;
-    int high = 1 + static_cast<int>(rng.Random() * 2.9f);
+    // The middle of the quay is the open yard the player watches; stacks stand to either side, one
+    // high nearer the middle.
+    if (std::abs(x) < 24) continue;
+    int high = std::abs(x) < 36 ? 1 : 1 + static_cast<int>(rng.Random() * 2.9f);
     for (int h = 0; h < high; ++h)
       K::Block(world, "Container", Vec3(x, 1.3f + h * 2.6f, z), Vec3(6, 2.6f, 2.5f),
                colors[(i + h) % 4] * (night ? 0.5f : 1.0f), 90);
@@ -49,10 +55,11 @@ void MissionScenery::Rooftops(Transform* world, uint32_t seed) {
   Xorshift rng(seed);
   K::Ground(world, 400, {0.3f, 0.3f, 0.32f, 1});
   Perch(world, 14, {0.5f, 0.47f, 0.44f, 1});
+  // A near row of low market halls the player looks over into the street, then the tall block.
   for (int i = 0; i < 12; ++i) {
     float x = -60 + (i % 6) * 24.0f;
     float z = 30 + (i / 6) * 30.0f;
-    float h = 6 + rng.Random() * 14;
+    float h = i < 6 ? 2 + rng.Random() * 0.5f : 8 + rng.Random() * 14;
     K::Building(world, Vec3(x, 0, z), Vec3(16, h, 16), Vec4(0.4f + rng.Random() * 0.3f, 0.38f, 0.36f, 1));
   }
   K::Block(world, "Street", Vec3(0, 0.02f, 45), Vec3(200, 0.04f, 8), {0.18f, 0.18f, 0.2f, 1}, 0, false);
@@ -94,7 +101,8 @@ void MissionScenery::Desert(Transform* world, uint32_t seed, bool canyon) {
 void MissionScenery::Mountain(Transform* world, uint32_t seed, bool dam, bool summit) {
   Xorshift rng(seed);
   K::Ground(world, 500, {0.9f, 0.92f, 0.95f, 1});
-  Perch(world, summit ? 16 : 9, {0.45f, 0.45f, 0.48f, 1});
+  // On the dam the player looks down on the crest from a ledge above it.
+  Perch(world, summit ? 16 : dam ? 21 : 9, {0.45f, 0.45f, 0.48f, 1});
   for (int i = 0; i < 10; ++i) {
     float x = (i % 2 ? 1 : -1) * (45 + rng.Random() * 25);
     float z = 10 + i * 12.0f;
@@ -103,16 +111,16 @@ void MissionScenery::Mountain(Transform* world, uint32_t seed, bool dam, bool su
   }
   K::Block(world, "Road", Vec3(0, 0.02f, 60), Vec3(8, 0.04f, 200), {0.3f, 0.3f, 0.32f, 1}, 0, false);
   if (dam) {
-    K::Block(world, "DamWall", Vec3(0, 9, 95), Vec3(90, 18, 6), {0.62f, 0.62f, 0.6f, 1});
-    K::Block(world, "DamWalk", Vec3(0, 18.4f, 95), Vec3(90, 0.8f, 8), {0.5f, 0.5f, 0.5f, 1});
-    K::Block(world, "Reservoir", Vec3(0, 15, 140), Vec3(140, 1, 80), {0.15f, 0.3f, 0.42f, 1}, 0, false);
+    K::Block(world, "DamWall", Vec3(0, 9, 70), Vec3(90, 18, 6), {0.62f, 0.62f, 0.6f, 1});
+    K::Block(world, "DamWalk", Vec3(0, 18.4f, 70), Vec3(90, 0.8f, 8), {0.5f, 0.5f, 0.5f, 1});
+    K::Block(world, "Reservoir", Vec3(0, 15, 115), Vec3(140, 1, 80), {0.15f, 0.3f, 0.42f, 1}, 0, false);
   }
   if (summit) {
-    K::Block(world, "Station", Vec3(0, 4, 90), Vec3(16, 8, 12), {0.55f, 0.2f, 0.15f, 1});
-    K::Column(world, "Mast", Vec3(10, 12, 92), 0.3f, 24, {0.7f, 0.7f, 0.72f, 1});
+    K::Block(world, "Station", Vec3(0, 4, 74), Vec3(16, 8, 12), {0.55f, 0.2f, 0.15f, 1});
+    K::Column(world, "Mast", Vec3(10, 12, 76), 0.3f, 24, {0.7f, 0.7f, 0.72f, 1});
   }
   for (int i = 0; i < 16; ++i)
-    K::Tree(world, Vec3((i % 2 ? 1 : -1) * (14 + rng.Random() * 28), 0, 12 + rng.Random() * 90),
+    K::Tree(world, Vec3((i % 2 ? 1 : -1) * (26 + rng.Random() * 20), 0, 12 + rng.Random() * 90),
             5 + rng.Random() * 4, {0.12f, 0.3f, 0.2f, 1});
 }
 

@@ -1,4 +1,4 @@
-// Splash, loading and the screen placeholders.
+// The splash and loading scenes.
 #include "scenes/BootScenes.h"
 
 #include <string>
@@ -42,28 +42,6 @@ class LoadingBar : public Component {
     if (Text* t = percent.get()) t->text = std::to_string(static_cast<int>(p * 100 + 0.5f)) + "%";
   }
 };
-
-struct Exit {
-  std::string label;
-  std::string scene;
-};
-
-// A screen that later work fills: its name and the ways on.
-void Placeholder(const std::string& name, const std::vector<Exit>& exits) {
-  MakeCamera();
-  WeaponShowcase::Create({0.3f, 0.28f, 0.4f, 0.42f});
-  GameObject* canvas = UiFactory::Canvas("Canvas");
-  UiStyle::Backdrop(canvas->transform());
-  UiStyle::Title(canvas->transform(), name, {0.5f, 0.16f}, {0, 0})->fontSize = UiStyle::kHeadingSize + 12;
-  float x = -(static_cast<float>(exits.size()) - 1) * 170;
-  for (const Exit& e : exits) {
-    std::string target = e.scene;
-    Button* b = UiStyle::MakeButton(e.label + "Button", canvas->transform(), e.label, {0.5f, 0.84f}, {x, 0},
-                                    {300, 72});
-    b->onClick.Subscribe(b, [target] { SceneManager::LoadScene(target); });
-    x += 340;
-  }
-}
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The splash and loading scenes, and the screens that later subsystems fill.
+// The splash and loading scenes.
 #pragma once
 
 namespace ls {

@@ -1,5 +1,6 @@
 // Templates and text resources: building copies, and refusing names outside what is registered.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,14 +98,19 @@ class EngineResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous = Resources::Root();
-    dir = std::filesystem::path(::testing::TempDir()) / "longshot-resources-test";
+    // A folder of this process's own: ctest runs the cases of this fixture side by side.
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("longshot-resources-test-" + std::to_string(::getpid())) / "resources";
     std::filesystem::create_directories(dir / "levels");
     std::ofstream(dir / "levels-en.json") << R"({"levels":[]})";
     std::ofstream(dir / "levels" / "city.txt") << "city";
     std::ofstream(dir.parent_path() / "outside.json") << "secret";
     Resources::SetRoot(dir.string());
   }
-  void TearDown() override { Resources::SetRoot(previous); }
+  void TearDown() override {
+    Resources::SetRoot(previous);
+    std::filesystem::remove_all(dir.parent_path());
+  }
   std::string previous;
   std::filesystem::path dir;
 };

@@ -21,8 +21,9 @@ constexpr int kSkyRows = 24, kSkyCols = 16;
 constexpr float kSkyFloor = -0.3f;
 
 // Light and fog are worked out per vertex: the scenes are low-poly, and on llvmpipe the cost of a
-// frame is almost all in the fragment stage.
-const char* kMeshVs = R"(#version 330 core
+// frame is almost all in the fragment stage. Untextured meshes get their final colour from the
+// vertices and a fragment shader that only writes it; textured ones a second program (TEXTURED).
+const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -39,12 +40,14 @@ uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform int uFog;
 uniform vec2 uFogRange;
+uniform vec3 uFogColor;
+uniform vec2 uTexScale;
 out vec2 vUv;
-out vec4 vColor;  // lit, emission not included
+out vec4 vColor;
 out float vFog;
 void main() {
   vec4 w = iModel * vec4(aPos, 1.0);
-  vUv = aUv;
+  vUv = aUv * uTexScale;
   vec4 c = aColor * iColor;
   vec3 light = vec3(1.0);
   if (uUnlit == 0) {
@@ -53,27 +56,34 @@ void main() {
     // A little light from the sky side keeps faces turned away from the sun readable.
     light = uAmbient * (0.75 + 0.35 * (0.5 + 0.5 * n.y)) + uLightColor * d;
   }
-  vColor = vec4(c.rgb * light, c.a);
-  vFog = uFog == 1 ? clamp((length(w.xyz - uCamPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0)
-                   : 0.0;
+  float fog = uFog == 1 ? clamp((length(w.xyz - uCamPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0)
+                        : 0.0;
+  vFog = fog;
+#ifdef TEXTURED
+  // What the texel multiplies, already faded; the fragment adds emission and fog on top.
+  vColor = vec4(c.rgb * light * (1.0 - fog), c.a);
+#else
+  vColor = vec4(mix(c.rgb * light + uEmission, uFogColor, fog), c.a);
+#endif
   gl_Position = uViewProj * w;
 }
 )";
 
-const char* kMeshFs = R"(#version 330 core
+const char* kMeshFs = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vFog;
 uniform sampler2D uTex;
-uniform int uHasTex;
-uniform vec2 uTexScale;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 base = vColor;
-  if (uHasTex == 1) base *= texture(uTex, vUv * uTexScale);
-  fragColor = vec4(mix(base.rgb + uEmission, uFogColor, vFog), base.a);
+#ifdef TEXTURED
+  vec4 t = texture(uTex, vUv);
+  fragColor = vec4(vColor.rgb * t.rgb + mix(uEmission, uFogColor, vFog), vColor.a * t.a);
+#else
+  fragColor = vColor;
+#endif
 }
 )";
 
@@ -202,8 +212,10 @@ struct RendererGl::GpuMesh {
 };
 
 struct RendererGl::Uniforms {
-  GLint model, viewProj, normalMat, color, tex, hasTex, texScale, unlit, emission, lightDir, lightColor,
-      ambient, camPos, fog, fogColor, fogRange;
+  struct Mesh {
+    GLint viewProj, tex, texScale, unlit, emission, lightDir, lightColor, ambient, camPos, fog, fogColor,
+        fogRange;
+  } mesh[2];  // untextured, textured
   GLint skyInv, skyTop, skyHorizon;
   GLint quadRect, quadTex, quadColor;
 };
@@ -213,7 +225,8 @@ RendererGl::RendererGl() = default;
 RendererGl::~RendererGl() {
   meshes_.clear();
   for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
-  if (meshProgram_) glDeleteProgram(meshProgram_);
+  for (unsigned p : meshPrograms_)
+    if (p) glDeleteProgram(p);
   if (skyProgram_) glDeleteProgram(skyProgram_);
   if (quadProgram_) glDeleteProgram(quadProgram_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
@@ -225,34 +238,21 @@ RendererGl::~RendererGl() {
 }
 
 bool RendererGl::Init(std::string* error) {
-  meshProgram_ = Link(kMeshVs, kMeshFs, error);
-  skyProgram_ = meshProgram_ ? Link(kSkyVs, kSkyFs, error) : 0;
+  for (int textured = 0; textured < 2; ++textured) {
+    std::string head = textured ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n";
+    meshPrograms_[textured] = Link((head + kMeshVs).c_str(), (head + kMeshFs).c_str(), error);
+    if (!meshPrograms_[textured]) return false;
+  }
+  skyProgram_ = Link(kSkyVs, kSkyFs, error);
   quadProgram_ = skyProgram_ ? Link(kQuadVs, kQuadFs, error) : 0;
   if (!quadProgram_) return false;
   u_ = std::make_unique<Uniforms>();
-  auto U = [&](const char* n) { return glGetUniformLocation(meshProgram_, n); };
-  *u_ = {U("uModel"),
-         U("uViewProj"),
-         U("uNormalMat"),
-         U("uColor"),
-         U("uTex"),
-         U("uHasTex"),
-         U("uTexScale"),
-         U("uUnlit"),
-         U("uEmission"),
-         U("uLightDir"),
-         U("uLightColor"),
-         U("uAmbient"),
-         U("uCamPos"),
-         U("uFog"),
-         U("uFogColor"),
-         U("uFogRange"),
-         0,
-         0,
-         0,
-         0,
-         0,
-         0};
+  for (int textured = 0; textured < 2; ++textured) {
+    auto U = [&](const char* n) { return glGetUniformLocation(meshPrograms_[textured], n); };
+    u_->mesh[textured] = {U("uViewProj"), U("uTex"),      U("uTexScale"),   U("uUnlit"),
+                          U("uEmission"), U("uLightDir"), U("uLightColor"), U("uAmbient"),
+                          U("uCamPos"),   U("uFog"),      U("uFogColor"),   U("uFogRange")};
+  }
   u_->skyInv = glGetUniformLocation(skyProgram_, "uInvViewProj");
   u_->skyTop = glGetUniformLocation(skyProgram_, "uTop");
   u_->skyHorizon = glGetUniformLocation(skyProgram_, "uHorizon");
@@ -424,16 +424,20 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   Vec3 lightColor = light && light->enabled() ? light->color * light->intensity : Vec3(0);
   Vec3 camPos = cam->transform()->position();
 
-  glUseProgram(meshProgram_);
-  glUniformMatrix4fv(u_->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(u_->lightDir, 1, glm::value_ptr(lightDir));
-  glUniform3fv(u_->lightColor, 1, glm::value_ptr(lightColor));
-  glUniform3fv(u_->ambient, 1, glm::value_ptr(RenderSettings::ambientColor));
-  glUniform3fv(u_->camPos, 1, glm::value_ptr(camPos));
-  glUniform1i(u_->fog, RenderSettings::fog ? 1 : 0);
-  glUniform3fv(u_->fogColor, 1, glm::value_ptr(RenderSettings::fogColor));
-  glUniform2f(u_->fogRange, RenderSettings::fogStart, RenderSettings::fogEnd);
-  glUniform1i(u_->tex, 0);
+  for (int textured = 0; textured < 2; ++textured) {
+    const Uniforms::Mesh& u = u_->mesh[textured];
+    glUseProgram(meshPrograms_[textured]);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(u.lightDir, 1, glm::value_ptr(lightDir));
+    glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(RenderSettings::ambientColor));
+    glUniform3fv(u.camPos, 1, glm::value_ptr(camPos));
+    glUniform1i(u.fog, RenderSettings::fog ? 1 : 0);
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(RenderSettings::fogColor));
+    glUniform2f(u.fogRange, RenderSettings::fogStart, RenderSettings::fogEnd);
+    glUniform1i(u.tex, 0);
+  }
+  int bound = 1;
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -566,11 +570,13 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
       glVertexAttribPointer(9 + i, 3, GL_FLOAT, GL_FALSE, stride, at(20 + 3 * i));
       glVertexAttribDivisor(9 + i, 1);
     }
-    glUniform1i(u_->hasTex, k.texture ? 1 : 0);
+    int textured = k.texture ? 1 : 0;
+    if (textured != bound) glUseProgram(meshPrograms_[bound = textured]);
+    const Uniforms::Mesh& u = u_->mesh[textured];
     if (k.texture) glBindTexture(GL_TEXTURE_2D, k.texture);
-    glUniform2fv(u_->texScale, 1, glm::value_ptr(k.texScale));
-    glUniform1i(u_->unlit, k.unlit ? 1 : 0);
-    glUniform3fv(u_->emission, 1, glm::value_ptr(k.emission));
+    glUniform2fv(u.texScale, 1, glm::value_ptr(k.texScale));
+    glUniform1i(u.unlit, k.unlit ? 1 : 0);
+    glUniform3fv(u.emission, 1, glm::value_ptr(k.emission));
     if (!k.mesh->hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
     // The game's meshes wind clockwise seen from outside, and stay clockwise on screen through the
     // view and projection; a mirrored object turns them round.
@@ -589,7 +595,7 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   for (size_t i = 0; i < opaqueDraws; ++i) drawBatch(draws[i]);
   if (cam->clearFlags == CameraClear::Skybox) {
     DrawSky(glm::inverse(viewProj));
-    glUseProgram(meshProgram_);
+    glUseProgram(meshPrograms_[bound]);
   }
   if (opaqueDraws < draws.size()) {
     glEnable(GL_BLEND);

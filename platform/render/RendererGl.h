@@ -47,7 +47,7 @@ class RendererGl {
   void DrawOverlays(int width, int height);
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
 
-  unsigned meshProgram_ = 0, skyProgram_ = 0, quadProgram_ = 0;
+  unsigned meshPrograms_[2] = {0, 0}, skyProgram_ = 0, quadProgram_ = 0;  // untextured, textured
   unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0;
   std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::map<std::string, unsigned> textures_;

@@ -137,6 +137,40 @@ TEST_F(PhysicsTest, RayFollowsMovedAndChildColliders) {
   EXPECT_EQ(HitName({10, 0, 0}, {0, 0, 1}, 1u << Physics::kEnemyLayer), "child");
 }
 
+// Colliders that stand still for many steps are not re-read each step: each way their world shape can
+// still change must reach the rays.
+TEST_F(PhysicsTest, StandingCollidersFollowSizeScaleAndReparenting) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* mid = GameObject::Create("mid");
+  mid->transform()->SetParent(top->transform(), false);
+  GameObject* wall = Box("wall", {0, 0, 0}, {1, 1, 1});
+  wall->transform()->SetParent(mid->transform(), false);
+  wall->transform()->localPosition = {0, 0, 5};
+  Run(0.5);
+  EXPECT_EQ(HitName({0, 0, 0}, {0, 0, 1}), "wall");
+  EXPECT_EQ(HitName({3, 0, 0}, {0, 0, 1}), "");
+  // A new size at the same pose.
+  wall->GetComponent<BoxCollider>()->SetSize({8, 1, 1});
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({3, 0, 0}, {0, 0, 1}), "wall");
+  // The grandparent's scale: the wall's own pose and size stay as they were.
+  top->transform()->localScale = {0.25f, 1, 1};
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({3, 0, 0}, {0, 0, 1}), "");
+  EXPECT_EQ(HitName({0.5f, 0, 0}, {0, 0, 1}), "wall");
+  // Back to the first scale: the old shape again.
+  top->transform()->localScale = {1, 1, 1};
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({3, 0, 0}, {0, 0, 1}), "wall");
+  // Another parent with the local pose kept: the world pose follows the new parent.
+  GameObject* other = GameObject::Create("other");
+  other->transform()->localPosition = {0, 20, 0};
+  wall->transform()->SetParent(other->transform(), false);
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({0, 0, 0}, {0, 0, 1}), "");
+  EXPECT_EQ(HitName({0, 20, 0}, {0, 0, 1}), "wall");
+}
+
 TEST_F(PhysicsTest, MeshColliderIsRebuiltWhenItsMeshChanges) {
   GameObject* g = GameObject::Create("ground");
   auto* mc = g->AddComponent<MeshCollider>();

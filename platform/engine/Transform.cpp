@@ -86,8 +86,12 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
-               glm::scale(Mat4(1), localScale);
+  // Translation * rotation * scale, written out: the same values without two full matrix products.
+  Mat4 local = glm::mat4_cast(localRotation);
+  local[0] *= localScale.x;
+  local[1] *= localScale.y;
+  local[2] *= localScale.z;
+  local[3] = Vec4(localPosition, 1);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

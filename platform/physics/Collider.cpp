@@ -37,6 +37,7 @@ Collider::~Collider() {
 }
 
 void Collider::ShapeChanged() {
+  ++shapeVersion_;
   if (auto w = world_.lock()) w->MarkShapeDirty(this);
 }
 

@@ -1,6 +1,7 @@
 // Base of the collision shapes: a trigger flag and a centre in the object's local space.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Component.h"
@@ -42,6 +43,8 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // The shape with the object's world scale applied; false when it has no size to collide with.
   virtual bool Describe(Vec3 worldScale, ShapeDesc& out) const = 0;
+  // Counts shape changes, so the world can skip describing a shape that cannot have changed.
+  uint64_t shapeVersion() const { return shapeVersion_; }
 
   // Joins the world when enabled on an active object, leaves it when disabled or destroyed.
   void OnEnable() override;
@@ -54,6 +57,7 @@ class Collider : public Component {
 
  private:
   Vec3 center_{0};
+  uint64_t shapeVersion_ = 0;
   std::weak_ptr<PhysicsWorld> world_;
 };
 

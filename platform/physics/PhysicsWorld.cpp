@@ -66,6 +66,7 @@ struct Entry {
   ShapeDesc desc;
   Vec3 center{0};
   bool hasShape = false;
+  uint64_t shapeVersion = 0;  // the collider's shape version the shape was last checked at
   bool inWorld = false;
   bool posed = false;
   Vec3 lastPos{0};
@@ -73,6 +74,17 @@ struct Entry {
   Vec3 lastLocalPos{0};
   Quat lastLocalRot{1, 0, 0, 0};
   Vec3 lastLocalScale{1};
+  Vec3 lastScale{1};
+  // The local poses of the object and its ancestors at the last sync: the world pose is a function of
+  // these alone, so while they match, the cached world pose stands and the parent chain is not walked.
+  struct Link {
+    const Transform* t;
+    Vec3 pos;
+    Quat rot;
+    Vec3 scale;
+  };
+  std::vector<Link> chain;
+  bool chainValid = false;
   int layer = 0;
   bool trigger = false;
   bool kinematic = false;
@@ -86,6 +98,23 @@ struct Entry {
 
   btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
   bool dynamic() const { return body && !kinematic; }
+
+  bool ChainUnchanged(const Transform* t) const {
+    if (!chainValid) return false;
+    size_t i = 0;
+    for (; t; t = t->parent(), ++i) {
+      if (i >= chain.size()) return false;
+      const Link& l = chain[i];
+      if (l.t != t || l.pos != t->localPosition || l.rot != t->localRotation || l.scale != t->localScale)
+        return false;
+    }
+    return i == chain.size();
+  }
+  void StoreChain(const Transform* t) {
+    chain.clear();
+    for (; t; t = t->parent()) chain.push_back({t, t->localPosition, t->localRotation, t->localScale});
+    chainValid = true;
+  }
 };
 
 namespace {
@@ -381,7 +410,9 @@ struct PhysicsWorld::Impl {
 
   void SyncEntry(Entry& e) {
     Transform* t = e.go->transform();
-    if (!FiniteLocal(t)) {
+    // Unchanged local poses were finite when they were stored.
+    bool samePose = e.posed && e.ChainUnchanged(t);
+    if (!samePose && !FiniteLocal(t)) {
       if (!e.warnedPose) Log::Warning("physics: refused a non-finite pose on " + e.go->name);
       e.warnedPose = true;
       if (e.posed) {
@@ -392,13 +423,26 @@ struct PhysicsWorld::Impl {
       return;
     }
     e.warnedPose = false;
-    Vec3 pos = t->position();
-    Quat rot = glm::normalize(t->rotation());
-    Vec3 scale = t->lossyScale();
-    if (!math::IsFinite(pos) || !math::IsFinite(rot) || !math::IsFinite(scale)) return;
+    Vec3 pos, scale;
+    Quat rot;
+    if (samePose) {
+      pos = e.lastPos;
+      rot = e.lastRot;
+      scale = e.lastScale;
+    } else {
+      pos = t->position();
+      rot = glm::normalize(t->rotation());
+      scale = t->lossyScale();
+      e.chainValid = false;
+      if (!math::IsFinite(pos) || !math::IsFinite(rot) || !math::IsFinite(scale)) return;
+    }
 
-    // Shape: rebuilt when the collider or the object's scale changed.
-    if (e.collider) {
+    // Shape: the description only changes with the collider's fields or the scale (mesh contents have
+    // their own version, so mesh shapes are always described).
+    bool shapeCurrent = samePose && e.hasShape && !e.warnedShape && e.desc.type != ShapeType::Mesh &&
+                        e.collider && e.collider->shapeVersion() == e.shapeVersion;
+    if (e.collider && !shapeCurrent) {
+      e.shapeVersion = e.collider->shapeVersion();
       ShapeDesc d;
       bool ok = e.collider->Describe(scale, d);
       Vec3 c = e.collider->center() * scale;
@@ -416,7 +460,7 @@ struct PhysicsWorld::Impl {
           }
         }
       }
-    } else if (!e.hasShape) {
+    } else if (!e.collider && !e.hasShape) {
       // A body without colliders still moves; it just touches nothing.
       e.object->setCollisionShape(e.empty.get());
       e.hasShape = true;
@@ -433,8 +477,9 @@ struct PhysicsWorld::Impl {
     }
     if (e.body) ApplyBodyParams(e, false);
 
+    bool moved = !samePose && (!e.posed || !SamePose(pos, e.lastPos, rot, e.lastRot));
+    if (samePose && e.inWorld) return;  // the common case: nothing about the pose to do
     btTransform tr(ToBt(rot), ToBt(pos));
-    bool moved = !e.posed || !SamePose(pos, e.lastPos, rot, e.lastRot);
     if (!e.inWorld) {
       e.object->setWorldTransform(tr);
       e.object->setInterpolationWorldTransform(tr);
@@ -460,9 +505,11 @@ struct PhysicsWorld::Impl {
     e.posed = true;
     e.lastPos = pos;
     e.lastRot = rot;
+    e.lastScale = scale;
     e.lastLocalPos = t->localPosition;
     e.lastLocalRot = t->localRotation;
     e.lastLocalScale = t->localScale;
+    if (!e.chainValid) e.StoreChain(t);
   }
 
   void SyncAll() {
@@ -494,9 +541,11 @@ struct PhysicsWorld::Impl {
       t->SetRotation(FromBt(tr.getRotation()));
       e->lastPos = t->position();
       e->lastRot = glm::normalize(t->rotation());
+      e->lastScale = t->lossyScale();
       e->lastLocalPos = t->localPosition;
       e->lastLocalRot = t->localRotation;
       e->lastLocalScale = t->localScale;
+      e->StoreChain(t);
     }
   }
 

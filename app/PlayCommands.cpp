@@ -12,9 +12,11 @@
 
 #include "app/ScriptCommands.h"
 #include "missions/LevelsManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
+#include "platform/fps/FpsWeapon.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -92,6 +94,29 @@ void RegisterPlayCommands() {
         }
         Input::QueueButton("Fire", false);
         c.Frames(1);
+        // Why the bot stopped, for the winnability check's log: kills, the player, and who is left in sight.
+        FpsPlayer* player = FindObjectOfType<FpsPlayer>();
+        int living = 0, seen = 0;
+        for (FpsEnemy* e : FindObjectsOfType<FpsEnemy>()) {
+          if (e->isDead()) continue;
+          ++living;
+          bool inSight = player && InSight(player, e);
+          if (inSight) ++seen;
+          Vec3 p = e->transform()->position();
+          Log::Info("shoot targets: " + e->name() + (inSight ? " in sight" : " out of sight") + " at " +
+                    std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + ", " +
+                    std::to_string(static_cast<int>(e->hitPoints)) + " hit points");
+        }
+        if (player)
+          if (FpsWeapon* w = player->GetComponentInChildren<FpsWeapon>())
+            Log::Info("shoot targets: weapon has " + std::to_string(w->clip) + " in the clip, " +
+                      std::to_string(w->reserve) + " in reserve");
+        Log::Info("shoot targets: " + std::to_string(GameManager::enemyDeadCount) + " of " +
+                  std::to_string(game->totalenemies) + " kills, player " +
+                  (!player            ? "gone"
+                   : player->isDead() ? "dead"
+                                      : "alive") +
+                  ", " + std::to_string(living) + " living, " + std::to_string(seen) + " in sight");
         return CommandResult::Ok();
       });
   ScriptCommands::Register("track enemies",

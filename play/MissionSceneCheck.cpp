@@ -1,6 +1,7 @@
 // Mission scene checks.
 #include "play/MissionSceneCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -23,6 +24,18 @@ void MissionSceneCheck::CheckScene(const MissionSceneSpec& spec, int missionCoun
     if (!s.start) say(id, "has no start point");
     if (s.showLerpCam && !s.lerpCamTarget) say(id, "flies the intro camera but has no fly-over target");
     int enemies = static_cast<int>(s.enemies.size());
+    // An enemy, or a place it walks or runs to, beyond reach of the start is a target nobody can take.
+    if (s.start)
+      for (int k = 0; k < enemies; ++k) {
+        const EnemySpot& e = s.enemies[k];
+        auto far = [&](Vec3 p) { return glm::length(p - *s.start) > kReach; };
+        std::string who = "enemy " + std::to_string(k);
+        if (far(e.position))
+          say(id, who + " stands beyond " + std::to_string(static_cast<int>(kReach)) + " m of the start");
+        else if (std::any_of(e.patrol.begin(), e.patrol.end(), far) ||
+                 std::any_of(e.cover.begin(), e.cover.end(), far))
+          say(id, who + " moves beyond " + std::to_string(static_cast<int>(kReach)) + " m of the start");
+      }
     if (s.totalTarget < 1)
       say(id, "target count " + std::to_string(s.totalTarget) + " must be at least 1");
     else if (s.totalTarget > enemies)

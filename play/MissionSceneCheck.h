@@ -12,6 +12,8 @@ namespace ls {
 
 class MissionSceneCheck {
  public:
+  // The farthest an enemy may stand or move from the start: a rifle shot well inside every scene's fog.
+  static constexpr float kReach = 200;
   // One message per broken set-up, naming the scene and the mission.
   static void CheckScene(const MissionSceneSpec& spec, int missionCount, std::vector<std::string>& problems);
   static void CheckCities(const std::vector<CityPtr>& cities, std::vector<std::string>& problems);

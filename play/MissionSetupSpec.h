@@ -18,7 +18,8 @@ struct EnemySpot {
   std::vector<Vec3> cover;   // places it runs to once alerted
   // Carried by a moving platform: 0 none, 1 a lift going up and down, 2 a turning platform.
   int ride = 0;
-  float alertness = 0;  // 0 relaxed .. 1 sharp: sight, reaction and aim
+  float alertness = 0;    // 0 relaxed .. 1 sharp: sight, reaction and aim
+  float damageShare = 1;  // share of the full damage per hit: a crowd of enemies splits it
 };
 
 struct MissionSetupSpec {

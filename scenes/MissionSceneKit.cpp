@@ -285,6 +285,12 @@ void MissionSceneKit::RegisterTemplates() {
   });
 }
 
+namespace {
+// The alertness of a mode's last mission (1 is the sharpest an enemy gets).
+constexpr float kTopAlertness = 0.6f;
+constexpr float kFullDamageEnemies = 3;
+}  // namespace
+
 std::vector<MissionSetupSpec> MissionSceneKit::GrowSetups(const GroupLayout& layout) {
   std::vector<MissionSetupSpec> out;
   int n = static_cast<int>(layout.targets.size());
@@ -298,14 +304,24 @@ std::vector<MissionSetupSpec> MissionSceneKit::GrowSetups(const GroupLayout& lay
     s.totalTarget = layout.targets[id];
     // A spare enemy or two from the third mission on: the player picks whom to take.
     int count = std::min(spots, s.totalTarget + std::min(2, id / 2));
-    float alert = n > 1 ? static_cast<float>(id) / (n - 1) : 0;
+    // Alertness grows along the mode but stops short of sharp: with six or seven enemies firing at
+    // once, sharp ones kill the player before a steady shot can take the targets down.
+    float alert = n > 1 ? kTopAlertness * static_cast<float>(id) / (n - 1) : 0;
+    Vec3 start = s.start.value_or(Vec3(0));
     for (int k = 0; k < count; ++k) {
       EnemySpot e = layout.spots[(id * 2 + k) % spots];
       e.alertness = std::clamp(alert + 0.1f * (k % 2), 0.0f, 1.0f);
-      // Later missions set the enemies moving: patrols, cover to run to, and platforms.
-      if (id >= 1 && k % 3 == 1 && e.patrol.empty())
-        e.patrol = {e.position, e.position + math::Euler(0, e.yaw + 90, 0) * Vec3(0, 0, 6)};
-      if (id >= 2 && e.cover.empty()) e.cover = {e.position + math::Euler(0, e.yaw, 0) * Vec3(0, 0, -3)};
+      // Past three enemies the crowd shares three enemies' firepower, so a big set-up asks for more
+      // kills in the same time rather than killing the player before the steady shooter can answer.
+      e.damageShare = std::min(1.0f, kFullDamageEnemies / static_cast<float>(count));
+      // Later missions set the enemies moving: patrols, cover to run to, and platforms. They move
+      // across the player's line of sight, never away behind the scenery that hides them for good.
+      Vec3 toStart = start - e.position;
+      toStart.y = 0;
+      Vec3 ahead = glm::length(toStart) > 0.01f ? glm::normalize(toStart) : Vec3(0, 0, -1);
+      Vec3 across(ahead.z, 0, -ahead.x);
+      if (id >= 1 && k % 3 == 1 && e.patrol.empty()) e.patrol = {e.position, e.position + across * 4.0f};
+      if (id >= 2 && e.cover.empty()) e.cover = {e.position - across * 3.0f};
       if (id >= 3 && k == count - 1 && e.patrol.empty()) e.ride = 1 + (id % 2);
       s.enemies.push_back(e);
     }
@@ -440,7 +456,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const std::string& name, Transform* 
   if (spot.ride != 0) e->gameObject()->transform()->localPosition = Vec3(0);
   float a = spot.alertness;
   e->difficulty.accuracy = 0.12f + 0.3f * a;
-  e->difficulty.damage = 6 + 6 * a;
+  e->difficulty.damage = (6 + 6 * a) * std::clamp(spot.damageShare, 0.0f, 1.0f);
   e->difficulty.reactionTime = 2.2f - 1.4f * a;
   e->difficulty.fireInterval = 2.0f - 0.8f * a;
   e->difficulty.viewRange = 30 + 40 * a;

@@ -13,7 +13,7 @@ void PortsideConvoyScene::Register() {
   layout.spots = {
       {Vec3(0.0f, 0.0f, 45.0f), 90},   {Vec3(-10.0f, 0.0f, 45.0f), 270}, {Vec3(12.0f, 0.0f, 47.0f), 90},
       {Vec3(-22.0f, 0.0f, 43.0f), 90}, {Vec3(24.0f, 0.0f, 44.0f), 270},  {Vec3(-4.0f, 0.0f, 50.0f), 180},
-      {Vec3(8.0f, 0.0f, 40.0f), 0},    {Vec3(-30.0f, 0.0f, 48.0f), 90},  {Vec3(32.0f, 0.0f, 42.0f), 180}};
+      {Vec3(8.0f, 0.0f, 43.0f), 0},    {Vec3(-30.0f, 0.0f, 48.0f), 90},  {Vec3(32.0f, 0.0f, 45.0f), 180}};
   layout.targets = {2, 3, 3, 4, 4, 5, 6};
   MissionSceneSpec spec;
   spec.scene = "PortsideConvoy";

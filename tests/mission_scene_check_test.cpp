@@ -31,8 +31,25 @@ TEST(MissionSceneCheckTest, EachBrokenSetUpIsOneMessageNamingSceneAndMission) {
   flyNoTarget.showLerpCam = true;
   MissionSetupSpec flyWithTarget = flyNoTarget;
   flyWithTarget.lerpCamTarget = Vec3(0, 5, 5);
+  MissionSetupSpec farEnemy = Good(2, 1);
+  farEnemy.enemies[1].position = Vec3(0, 1, 201);
+  MissionSetupSpec farCover = Good(2, 1);
+  farCover.enemies[0].position = Vec3(0, 1, 190);
+  farCover.enemies[0].cover = {Vec3(0, 1, 205)};
+  MissionSetupSpec farPatrol = Good(2, 1);
+  farPatrol.enemies[1].patrol = {Vec3(0, 0, 0), Vec3(150, 0, 150)};
+  MissionSetupSpec atReach = Good(2, 1);
+  atReach.enemies[0].position = Vec3(0, 1, 200);
+  atReach.enemies[0].cover = {Vec3(0, 1, 199)};
   std::vector<Case> cases = {
       {"sound", Good(3, 3), ""},
+      {"enemy beyond reach", farEnemy,
+       "mission scene \"Yard\": mission 1: enemy 1 stands beyond 200 m of the start"},
+      {"cover beyond reach", farCover,
+       "mission scene \"Yard\": mission 1: enemy 0 moves beyond 200 m of the start"},
+      {"patrol beyond reach", farPatrol,
+       "mission scene \"Yard\": mission 1: enemy 1 moves beyond 200 m of the start"},
+      {"enemy and cover at reach", atReach, ""},
       {"no start", noStart, "mission scene \"Yard\": mission 1: has no start point"},
       {"fly-over without target", flyNoTarget,
        "mission scene \"Yard\": mission 1: flies the intro camera but has no fly-over target"},

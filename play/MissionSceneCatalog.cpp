@@ -1,22 +1,22 @@
-// The registry of mission scene specs.
-#include "play/MissionSceneSpec.h"
+// The registry of mission scene plans.
+#include "play/MissionSceneLayout.h"
 
 namespace ls {
 
 namespace {
-std::map<std::string, MissionSceneSpec>& Specs() {
-  static std::map<std::string, MissionSceneSpec> specs;
-  return specs;
+std::map<std::string, MissionSceneLayout>& Plans() {
+  static std::map<std::string, MissionSceneLayout> plans;
+  return plans;
 }
 }  // namespace
 
-void MissionSceneCatalog::Add(const MissionSceneSpec& spec) { Specs()[spec.scene] = spec; }
+void MissionSceneCatalog::Add(const MissionSceneLayout& plan) { Plans()[plan.scene] = plan; }
 
-const MissionSceneSpec* MissionSceneCatalog::Find(const std::string& scene) {
-  auto it = Specs().find(scene);
-  return it == Specs().end() ? nullptr : &it->second;
+const MissionSceneLayout* MissionSceneCatalog::Find(const std::string& scene) {
+  auto it = Plans().find(scene);
+  return it == Plans().end() ? nullptr : &it->second;
 }
 
-const std::map<std::string, MissionSceneSpec>& MissionSceneCatalog::All() { return Specs(); }
+const std::map<std::string, MissionSceneLayout>& MissionSceneCatalog::All() { return Plans(); }
 
 }  // namespace ls

@@ -10,17 +10,17 @@
 
 namespace ls {
 
-void MissionSceneCheck::CheckScene(const MissionSceneSpec& spec, int missionCount,
+void MissionSceneCheck::CheckScene(const MissionSceneLayout& plan, int missionCount,
                                    std::vector<std::string>& problems) {
   auto say = [&](int id, const std::string& rule) {
-    problems.push_back("mission scene \"" + spec.scene + "\": mission " + std::to_string(id) + ": " + rule);
+    problems.push_back("mission scene \"" + plan.scene + "\": mission " + std::to_string(id) + ": " + rule);
   };
   for (int id = 0; id < missionCount; ++id) {
-    if (id >= static_cast<int>(spec.setups.size())) {
+    if (id >= static_cast<int>(plan.setups.size())) {
       say(id, "has no set-up");
       continue;
     }
-    const MissionSetupSpec& s = spec.setups[id];
+    const MissionSetupLayout& s = plan.setups[id];
     if (!s.start) say(id, "has no start point");
     if (s.showLerpCam && !s.lerpCamTarget) say(id, "flies the intro camera but has no fly-over target");
     int enemies = static_cast<int>(s.enemies.size());
@@ -48,11 +48,11 @@ void MissionSceneCheck::CheckCities(const std::vector<CityPtr>& cities, std::vec
   std::set<std::string> seen;
   for (const CityPtr& city : cities)
     for (const MissionGroupPtr& group : city->MissionGroups) {
-      const MissionSceneSpec* spec = MissionSceneCatalog::Find(group->SceneToLoad);
+      const MissionSceneLayout* plan = MissionSceneCatalog::Find(group->SceneToLoad);
       // Scenes that are not mission scenes (stand-ins, menus) are the level file check's business.
-      if (!spec) continue;
+      if (!plan) continue;
       if (!seen.insert(group->SceneToLoad + "#" + std::to_string(group->Missions.size())).second) continue;
-      CheckScene(*spec, static_cast<int>(group->Missions.size()), problems);
+      CheckScene(*plan, static_cast<int>(group->Missions.size()), problems);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "missions/City.h"
-#include "play/MissionSceneSpec.h"
+#include "play/MissionSceneLayout.h"
 
 namespace ls {
 
@@ -15,7 +15,8 @@ class MissionSceneCheck {
   // The farthest an enemy may stand or move from the start: a rifle shot well inside every scene's fog.
   static constexpr float kReach = 200;
   // One message per broken set-up, naming the scene and the mission.
-  static void CheckScene(const MissionSceneSpec& spec, int missionCount, std::vector<std::string>& problems);
+  static void CheckScene(const MissionSceneLayout& plan, int missionCount,
+                         std::vector<std::string>& problems);
   static void CheckCities(const std::vector<CityPtr>& cities, std::vector<std::string>& problems);
   // The checker of ContentCheck: reads levels-en.json in `resourcesDir`.
   static void Check(const std::string& resourcesDir, std::vector<std::string>& problems);

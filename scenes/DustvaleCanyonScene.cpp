@@ -15,18 +15,18 @@ void DustvaleCanyonScene::Register() {
                   {Vec3(0.0f, 0.0f, 62.0f), 270},  {Vec3(-18.0f, 0.0f, 38.0f), 90},
                   {Vec3(20.0f, 0.0f, 44.0f), 180}, {Vec3(4.0f, 0.0f, 70.0f), 0}};
   layout.targets = {2, 3, 3, 4, 4, 6};
-  MissionSceneSpec spec;
-  spec.scene = "DustvaleCanyon";
-  spec.headShotScore = 70;
-  spec.bodyShotScore = 35;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "DustvaleCanyon";
+  plan.headShotScore = 70;
+  plan.bodyShotScore = 35;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.4f, 0.58f, 0.85f};
   look.skyHorizon = {0.98f, 0.75f, 0.5f};
   look.fogColor = {0.9f, 0.7f, 0.5f};
   look.sunEuler = {30, 80, 0};
   look.sunColor = {1, 0.8f, 0.6f};
-  MissionSceneKit::RegisterScene(spec, look,
+  MissionSceneKit::RegisterScene(plan, look,
                                  [](Transform* world) { MissionScenery::Desert(world, 53, true); });
 }
 

@@ -15,18 +15,18 @@ void DustvaleMarketScene::Register() {
                   {Vec3(0.0f, 0.0f, 55.0f), 270},   {Vec3(-8.0f, 0.0f, 30.0f), 90},
                   {Vec3(28.0f, 0.0f, 52.0f), 180},  {Vec3(-34.0f, 0.0f, 34.0f), 90}};
   layout.targets = {1, 2, 3, 3, 4, 4, 5};
-  MissionSceneSpec spec;
-  spec.scene = "DustvaleMarket";
-  spec.headShotScore = 60;
-  spec.bodyShotScore = 30;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "DustvaleMarket";
+  plan.headShotScore = 60;
+  plan.bodyShotScore = 30;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.35f, 0.6f, 0.9f};
   look.skyHorizon = {0.95f, 0.85f, 0.7f};
   look.fogColor = {0.92f, 0.82f, 0.66f};
   look.sunColor = {1, 0.92f, 0.75f};
   look.sunIntensity = 1.15f;
-  MissionSceneKit::RegisterScene(spec, look,
+  MissionSceneKit::RegisterScene(plan, look,
                                  [](Transform* world) { MissionScenery::Desert(world, 41, false); });
 }
 

@@ -15,18 +15,18 @@ void FrostholmDamScene::Register() {
                   {Vec3(0.0f, 0.0f, 50.0f), 270},    {Vec3(-8.0f, 0.0f, 40.0f), 90},
                   {Vec3(14.0f, 0.0f, 60.0f), 180},   {Vec3(32.0f, 18.8f, 70.0f), 90}};
   layout.targets = {2, 3, 3, 4, 4, 5};
-  MissionSceneSpec spec;
-  spec.scene = "FrostholmDam";
-  spec.headShotScore = 70;
-  spec.bodyShotScore = 35;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "FrostholmDam";
+  plan.headShotScore = 70;
+  plan.bodyShotScore = 35;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.3f, 0.42f, 0.6f};
   look.skyHorizon = {0.75f, 0.8f, 0.86f};
   look.fogColor = {0.7f, 0.75f, 0.82f};
   look.fogEnd = 280;
   look.sunIntensity = 0.85f;
-  MissionSceneKit::RegisterScene(spec, look,
+  MissionSceneKit::RegisterScene(plan, look,
                                  [](Transform* world) { MissionScenery::Mountain(world, 73, true, false); });
 }
 

@@ -15,18 +15,18 @@ void FrostholmPassScene::Register() {
                   {Vec3(0.0f, 0.0f, 64.0f), 270},  {Vec3(-16.0f, 0.0f, 36.0f), 90},
                   {Vec3(14.0f, 0.0f, 44.0f), 180}};
   layout.targets = {2, 2, 3, 4, 5};
-  MissionSceneSpec spec;
-  spec.scene = "FrostholmPass";
-  spec.headShotScore = 60;
-  spec.bodyShotScore = 30;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "FrostholmPass";
+  plan.headShotScore = 60;
+  plan.bodyShotScore = 30;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.45f, 0.6f, 0.82f};
   look.skyHorizon = {0.88f, 0.9f, 0.95f};
   look.fogColor = {0.86f, 0.9f, 0.95f};
   look.fogEnd = 300;
   look.ambient = {0.5f, 0.52f, 0.58f};
-  MissionSceneKit::RegisterScene(spec, look,
+  MissionSceneKit::RegisterScene(plan, look,
                                  [](Transform* world) { MissionScenery::Mountain(world, 61, false, false); });
 }
 

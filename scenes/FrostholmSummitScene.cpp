@@ -15,11 +15,11 @@ void FrostholmSummitScene::Register() {
       {Vec3(16.0f, 0.0f, 58.0f), 180}, {Vec3(0.0f, 0.0f, 48.0f), 270}, {Vec3(-20.0f, 0.0f, 66.0f), 90},
       {Vec3(20.0f, 0.0f, 68.0f), 180}, {Vec3(4.0f, 0.0f, 40.0f), 0},   {Vec3(-10.0f, 0.0f, 45.0f), 90}};
   layout.targets = {2, 3, 3, 4, 4, 5, 5, 6};
-  MissionSceneSpec spec;
-  spec.scene = "FrostholmSummit";
-  spec.headShotScore = 80;
-  spec.bodyShotScore = 40;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "FrostholmSummit";
+  plan.headShotScore = 80;
+  plan.bodyShotScore = 40;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.2f, 0.35f, 0.7f};
   look.skyHorizon = {0.8f, 0.86f, 0.95f};
@@ -27,7 +27,7 @@ void FrostholmSummitScene::Register() {
   look.fogEnd = 340;
   look.ambient = {0.52f, 0.54f, 0.6f};
   look.sunIntensity = 1.1f;
-  MissionSceneKit::RegisterScene(spec, look,
+  MissionSceneKit::RegisterScene(plan, look,
                                  [](Transform* world) { MissionScenery::Mountain(world, 89, false, true); });
 }
 

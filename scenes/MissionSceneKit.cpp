@@ -291,12 +291,12 @@ constexpr float kTopAlertness = 0.6f;
 constexpr float kFullDamageEnemies = 3;
 }  // namespace
 
-std::vector<MissionSetupSpec> MissionSceneKit::GrowSetups(const GroupLayout& layout) {
-  std::vector<MissionSetupSpec> out;
+std::vector<MissionSetupLayout> MissionSceneKit::GrowSetups(const GroupLayout& layout) {
+  std::vector<MissionSetupLayout> out;
   int n = static_cast<int>(layout.targets.size());
   int spots = static_cast<int>(layout.spots.size());
   for (int id = 0; id < n; ++id) {
-    MissionSetupSpec s;
+    MissionSetupLayout s;
     s.name = "Mission" + std::to_string(id);
     size_t startIndex = layout.starts.empty() ? 0 : id % layout.starts.size();
     if (!layout.starts.empty()) s.start = layout.starts[startIndex];
@@ -342,13 +342,13 @@ std::vector<MissionSetupSpec> MissionSceneKit::GrowSetups(const GroupLayout& lay
   return out;
 }
 
-void MissionSceneKit::RegisterScene(const MissionSceneSpec& spec, const MissionLook& look,
+void MissionSceneKit::RegisterScene(const MissionSceneLayout& plan, const MissionLook& look,
                                     std::function<void(Transform* world)> scenery) {
   RegisterTemplates();
-  MissionSceneCatalog::Add(spec);
-  std::string name = spec.scene;
+  MissionSceneCatalog::Add(plan);
+  std::string name = plan.scene;
   Engine::RegisterScene(name, [name, look, scenery] {
-    if (const MissionSceneSpec* s = MissionSceneCatalog::Find(name)) Build(*s, look, scenery);
+    if (const MissionSceneLayout* s = MissionSceneCatalog::Find(name)) Build(*s, look, scenery);
   });
 }
 
@@ -473,7 +473,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const std::string& name, Transform* 
 
 }  // namespace
 
-void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& look,
+void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& look,
                             const std::function<void(Transform* world)>& scenery) {
   RenderSettings::Reset();
   RenderSettings::skyTopColor = look.skyTop;
@@ -496,8 +496,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   // The set-ups, each under its own root; the controller switches on the active one.
   GameObject* setups = GameObject::Create("Missions");
   std::vector<Missions> entries;
-  for (size_t id = 0; id < spec.setups.size(); ++id) {
-    const MissionSetupSpec& s = spec.setups[id];
+  for (size_t id = 0; id < plan.setups.size(); ++id) {
+    const MissionSetupLayout& s = plan.setups[id];
     GameObject* root = GameObject::Create(s.name, setups->transform());
     Missions m;
     m.name = s.name;
@@ -542,7 +542,7 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   }
 
   // The player and the selected weapon.
-  Vec3 firstStart = !spec.setups.empty() && spec.setups[0].start ? *spec.setups[0].start : Vec3(0, 1, 0);
+  Vec3 firstStart = !plan.setups.empty() && plan.setups[0].start ? *plan.setups[0].start : Vec3(0, 1, 0);
   FpsPlayer* player = FpsPlayer::Build(firstStart);
   player->onDeath = [] {
     if (GameManager::Instance) GameManager::isMissionFailed = true;
@@ -751,8 +751,8 @@ void MissionSceneKit::Build(const MissionSceneSpec& spec, const MissionLook& loo
   game->missionTitleText = title;
   game->missionDetailText = detail;
   game->lerpCam = lerpCam;
-  game->headShotScore = spec.headShotScore;
-  game->bodyShotScore = spec.bodyShotScore;
+  game->headShotScore = plan.headShotScore;
+  game->bodyShotScore = plan.bodyShotScore;
   inputs->startButton = start;
   inputs->rateUsPanel = rate;
   inputs->rateFirstButton = noB;

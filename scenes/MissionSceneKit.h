@@ -1,6 +1,6 @@
 // The shared pieces of every mission scene: the player rig, the in-play controls, the briefing, the
 // rating panel, the scope overlay, the cameras, the popups and the bullet, and small scenery blocks.
-// A mission scene builder gives its look, its scenery and its spec; the kit builds the rest.
+// A mission scene builder gives its look, its scenery and its plan; the kit builds the rest.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/MathUtil.h"
-#include "play/MissionSceneSpec.h"
+#include "play/MissionSceneLayout.h"
 
 namespace ls {
 
@@ -41,11 +41,11 @@ class MissionSceneKit {
   // The popups, the bullet and the pictures; once per process.
   static void RegisterTemplates();
   // Set-ups for every mission of a group: enemies grow in number, alertness and movement.
-  static std::vector<MissionSetupSpec> GrowSetups(const GroupLayout& layout);
-  // Registers the scene: the spec goes to the catalogue, the builder to the engine.
-  static void RegisterScene(const MissionSceneSpec& spec, const MissionLook& look,
+  static std::vector<MissionSetupLayout> GrowSetups(const GroupLayout& layout);
+  // Registers the scene: the plan goes to the catalogue, the builder to the engine.
+  static void RegisterScene(const MissionSceneLayout& plan, const MissionLook& look,
                             std::function<void(Transform* world)> scenery);
-  static void Build(const MissionSceneSpec& spec, const MissionLook& look,
+  static void Build(const MissionSceneLayout& plan, const MissionLook& look,
                     const std::function<void(Transform* world)>& scenery);
 
   // Draws the static scenery under `world` as a few merged meshes.

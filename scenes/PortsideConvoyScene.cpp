@@ -15,15 +15,15 @@ void PortsideConvoyScene::Register() {
       {Vec3(-22.0f, 0.0f, 43.0f), 90}, {Vec3(24.0f, 0.0f, 44.0f), 270},  {Vec3(-4.0f, 0.0f, 50.0f), 180},
       {Vec3(8.0f, 0.0f, 43.0f), 0},    {Vec3(-30.0f, 0.0f, 48.0f), 90},  {Vec3(32.0f, 0.0f, 45.0f), 180}};
   layout.targets = {2, 3, 3, 4, 4, 5, 6};
-  MissionSceneSpec spec;
-  spec.scene = "PortsideConvoy";
-  spec.headShotScore = 70;
-  spec.bodyShotScore = 35;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "PortsideConvoy";
+  plan.headShotScore = 70;
+  plan.bodyShotScore = 35;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.4f, 0.55f, 0.75f};
   look.skyHorizon = {0.85f, 0.8f, 0.75f};
-  MissionSceneKit::RegisterScene(spec, look, [](Transform* world) { MissionScenery::Rooftops(world, 37); });
+  MissionSceneKit::RegisterScene(plan, look, [](Transform* world) { MissionScenery::Rooftops(world, 37); });
 }
 
 }  // namespace ls

@@ -15,15 +15,15 @@ void PortsideDocksScene::Register() {
                   {Vec3(0.0f, 0.0f, 52.0f), 270},   {Vec3(-6.0f, 0.0f, 24.0f), 90},
                   {Vec3(30.0f, 0.0f, 55.0f), 180},  {Vec3(-32.0f, 0.0f, 36.0f), 90}};
   layout.targets = {1, 2, 2, 3, 3, 4};
-  MissionSceneSpec spec;
-  spec.scene = "PortsideDocks";
-  spec.headShotScore = 50;
-  spec.bodyShotScore = 25;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "PortsideDocks";
+  plan.headShotScore = 50;
+  plan.bodyShotScore = 25;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.32f, 0.55f, 0.85f};
   look.skyHorizon = {0.78f, 0.85f, 0.92f};
-  MissionSceneKit::RegisterScene(spec, look,
+  MissionSceneKit::RegisterScene(plan, look,
                                  [](Transform* world) { MissionScenery::Harbour(world, 11, false); });
 }
 

@@ -15,11 +15,11 @@ void PortsideNightScene::Register() {
                   {Vec3(24.0f, 0.0f, 38.0f), 270}, {Vec3(-28.0f, 0.0f, 50.0f), 90},
                   {Vec3(12.0f, 0.0f, 56.0f), 180}, {Vec3(-2.0f, 0.0f, 36.0f), 0}};
   layout.targets = {2, 3, 3, 4, 5};
-  MissionSceneSpec spec;
-  spec.scene = "PortsideNight";
-  spec.headShotScore = 60;
-  spec.bodyShotScore = 30;
-  spec.setups = MissionSceneKit::GrowSetups(layout);
+  MissionSceneLayout plan;
+  plan.scene = "PortsideNight";
+  plan.headShotScore = 60;
+  plan.bodyShotScore = 30;
+  plan.setups = MissionSceneKit::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.03f, 0.04f, 0.1f};
   look.skyHorizon = {0.55f, 0.3f, 0.22f};
@@ -29,7 +29,7 @@ void PortsideNightScene::Register() {
   look.sunEuler = {12, 60, 0};
   look.sunColor = {1, 0.55f, 0.35f};
   look.sunIntensity = 0.7f;
-  MissionSceneKit::RegisterScene(spec, look,
+  MissionSceneKit::RegisterScene(plan, look,
                                  [](Transform* world) { MissionScenery::Harbour(world, 23, true); });
 }
 

@@ -140,19 +140,19 @@ GameObject* LoadoutModel(std::string_view item, Transform* parent) {
   auto* custom = r.root->AddComponent<mu_WeaponCustomization>();
   custom->meshRenderers = r.skinned;
   for (size_t c = 0; c < entry->customization.size(); ++c) {
-    const auto& spec = entry->customization[c];
+    const auto& plan = entry->customization[c];
     Customizations cat;
-    cat.name = spec.name;
-    cat.Id = spec.Id;
-    cat.customizationSprite = spec.customizationSprite;
-    cat.customizableType = spec.customizableType;
+    cat.name = plan.name;
+    cat.Id = plan.Id;
+    cat.customizationSprite = plan.customizationSprite;
+    cat.customizableType = plan.customizableType;
     GameObject* pose = GameObject::Create("CamTarget" + std::to_string(c), r.root->transform());
-    pose->transform()->localPosition = spec.camPosition;
-    pose->transform()->SetLocalEulerAngles(spec.camRotation);
+    pose->transform()->localPosition = plan.camPosition;
+    pose->transform()->SetLocalEulerAngles(plan.camRotation);
     cat.camTargetPos = pose;
-    GameObject* holder = GameObject::Create(spec.name, r.root->transform());
-    for (size_t d = 0; d < spec.parts.size(); ++d) {
-      const auto& ps = spec.parts[d];
+    GameObject* holder = GameObject::Create(plan.name, r.root->transform());
+    for (size_t d = 0; d < plan.parts.size(); ++d) {
+      const auto& ps = plan.parts[d];
       WeaponCustomizationDetail part;
       part.name = ps.name;
       part.Id = ps.Id;
@@ -162,9 +162,9 @@ GameObject* LoadoutModel(std::string_view item, Transform* parent) {
       part.price = ps.price;
       part.buyOptions = ps.buyOptions;
       GameObject* obj = nullptr;
-      if (spec.customizableType == CustomizableType::Muzzle)
+      if (plan.customizableType == CustomizableType::Muzzle)
         obj = MuzzleObject(static_cast<int>(d), holder->transform(), r.muzzleX);
-      else if (spec.customizableType == CustomizableType::Sight)
+      else if (plan.customizableType == CustomizableType::Sight)
         obj = SightObject(static_cast<int>(d), holder->transform());
       if (obj) {
         obj->SetActive(false);

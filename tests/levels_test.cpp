@@ -14,8 +14,8 @@
 namespace ls {
 namespace {
 
-using test::CitySpec;
-using test::GroupSpec;
+using test::CityPlan;
+using test::GroupPlan;
 using test::LevelResources;
 
 // Flags of every mission, city by city, group by group.
@@ -46,7 +46,7 @@ class LevelsTest : public ::testing::Test {
   void SetUp() override { Log::Clear(); }
 
   // A managers object carrying a LevelsManager over `cities`, with `saved` as stored progress.
-  LevelsManager* Make(const std::vector<CitySpec>& cities, const std::string& saved = "") {
+  LevelsManager* Make(const std::vector<CityPlan>& cities, const std::string& saved = "") {
     res.Write(cities);
     if (!saved.empty()) res.store().SetString("LevelSaveData", saved);
     GameObject* go = GameObject::Create("MainParent");
@@ -81,13 +81,13 @@ class LevelsTest : public ::testing::Test {
 
 struct StartCase {
   const char* name;
-  std::vector<CitySpec> cities;
+  std::vector<CityPlan> cities;
   Selection expected;
 };
 
 TEST_F(LevelsTest, StartsOnTheFirstIncompleteMission) {
-  const GroupSpec open3{{false, false, false}};
-  const GroupSpec done3{{true, true, true}};
+  const GroupPlan open3{{false, false, false}};
+  const GroupPlan done3{{true, true, true}};
   const std::vector<StartCase> cases = {
       {"nothing played", {{open3, open3}, {open3}}, {0, 0, 0}},
       {"two of three won", {{{{true, true, false}}, open3}}, {0, 0, 2}},
@@ -130,7 +130,7 @@ struct MoveCase {
 
 TEST_F(LevelsTest, CommandsMoveWithoutWrappingAndRaiseOnlyWhenTheyMove) {
   // City 0: group 0 with missions 0,1 won of 4; group 1 untouched. City 1: one group, its first won.
-  const std::vector<CitySpec> cities = {{{{true, true, false, false}}, {{false, false}}},
+  const std::vector<CityPlan> cities = {{{{true, true, false, false}}, {{false, false}}},
                                         {{{true, false, false}}}};
   const std::vector<MoveCase> cases = {
       {"next mission", {0, 0, 1}, [](LevelsManager& l) { l.NextMission(); }, {0, 0, 2}, {"mission 2"}},
@@ -375,7 +375,7 @@ struct MergeCase {
 
 TEST_F(LevelsTest, ProgressIsLaidOverTheLevelFileByPosition) {
   // Level file: city 0 has groups of 3 and 2 missions (mission 0-1-1 won in the file), city 1 one of 2.
-  const std::vector<CitySpec> cities = {{{{false, false, false}}, {{false, true}}}, {{{false, false}}}};
+  const std::vector<CityPlan> cities = {{{{false, false, false}}, {{false, true}}}, {{{false, false}}}};
   const Flags fromFile = {{{false, false, false}, {false, true}}, {{false, false}}};
   auto doc = [](const std::string& groups0) {
     return R"({"Cities":[ {"MissionGroups":[ )" + groups0 + R"( ]} ]})";
@@ -437,7 +437,7 @@ TEST_F(LevelsTest, AGroupFlaggedInTheFileStaysFlagged) {
 // ---- the loading scene ----
 
 TEST_F(LevelsTest, LoadingTakesTheSceneOfTheActiveMode) {
-  std::vector<CitySpec> cities = {{{{false}, false, "SceneA"}, {{false}, false, "SceneB"}}};
+  std::vector<CityPlan> cities = {{{{false}, false, "SceneA"}, {{false}, false, "SceneB"}}};
   Make(cities);
   levels->gameObject()->tag = "MainScripts";
   levels->ChangeMissionGroup(1);

@@ -27,8 +27,8 @@
 namespace ls {
 namespace {
 
-using test::CitySpec;
-using test::GroupSpec;
+using test::CityPlan;
+using test::GroupPlan;
 using test::LevelResources;
 
 struct MissionSetup {
@@ -56,7 +56,7 @@ class MissionWorld {
   // The managers over a group of four missions, then the controller of mission `id`.
   void Open(int id, const MissionSetup& setup) {
     res.store().SetInt("UserEnergy", 2);
-    res.Write({CitySpec{GroupSpec{{false, false, false, false}, false, "MissionScreen"}}});
+    res.Write({CityPlan{GroupPlan{{false, false, false, false}, false, "MissionScreen"}}});
     GameObject* m = Instantiate("MainParent");
     levels = m->GetComponent<LevelsManager>();
     coins = m->GetComponent<CoinManager>();

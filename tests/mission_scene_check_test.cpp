@@ -11,8 +11,8 @@
 namespace ls {
 namespace {
 
-MissionSetupSpec Good(int enemies, int target) {
-  MissionSetupSpec s;
+MissionSetupLayout Good(int enemies, int target) {
+  MissionSetupLayout s;
   s.start = Vec3(0, 1, 0);
   s.totalTarget = target;
   s.enemies.resize(enemies);
@@ -22,23 +22,23 @@ MissionSetupSpec Good(int enemies, int target) {
 TEST(MissionSceneCheckTest, EachBrokenSetUpIsOneMessageNamingSceneAndMission) {
   struct Case {
     const char* name;
-    MissionSetupSpec setup;
+    MissionSetupLayout setup;
     const char* message;  // empty when the set-up is sound
   };
-  MissionSetupSpec noStart = Good(2, 1);
+  MissionSetupLayout noStart = Good(2, 1);
   noStart.start.reset();
-  MissionSetupSpec flyNoTarget = Good(2, 1);
+  MissionSetupLayout flyNoTarget = Good(2, 1);
   flyNoTarget.showLerpCam = true;
-  MissionSetupSpec flyWithTarget = flyNoTarget;
+  MissionSetupLayout flyWithTarget = flyNoTarget;
   flyWithTarget.lerpCamTarget = Vec3(0, 5, 5);
-  MissionSetupSpec farEnemy = Good(2, 1);
+  MissionSetupLayout farEnemy = Good(2, 1);
   farEnemy.enemies[1].position = Vec3(0, 1, 201);
-  MissionSetupSpec farCover = Good(2, 1);
+  MissionSetupLayout farCover = Good(2, 1);
   farCover.enemies[0].position = Vec3(0, 1, 190);
   farCover.enemies[0].cover = {Vec3(0, 1, 205)};
-  MissionSetupSpec farPatrol = Good(2, 1);
+  MissionSetupLayout farPatrol = Good(2, 1);
   farPatrol.enemies[1].patrol = {Vec3(0, 0, 0), Vec3(150, 0, 150)};
-  MissionSetupSpec atReach = Good(2, 1);
+  MissionSetupLayout atReach = Good(2, 1);
   atReach.enemies[0].position = Vec3(0, 1, 200);
   atReach.enemies[0].cover = {Vec3(0, 1, 199)};
   std::vector<Case> cases = {
@@ -59,11 +59,11 @@ TEST(MissionSceneCheckTest, EachBrokenSetUpIsOneMessageNamingSceneAndMission) {
        "mission scene \"Yard\": mission 1: target count 3 is more than its 2 enemies: it cannot be won"},
   };
   for (const Case& c : cases) {
-    MissionSceneSpec spec;
-    spec.scene = "Yard";
-    spec.setups = {Good(1, 1), c.setup};
+    MissionSceneLayout plan;
+    plan.scene = "Yard";
+    plan.setups = {Good(1, 1), c.setup};
     std::vector<std::string> problems;
-    MissionSceneCheck::CheckScene(spec, 2, problems);
+    MissionSceneCheck::CheckScene(plan, 2, problems);
     if (std::string(c.message).empty()) {
       EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0]);
     } else {
@@ -74,11 +74,11 @@ TEST(MissionSceneCheckTest, EachBrokenSetUpIsOneMessageNamingSceneAndMission) {
 }
 
 TEST(MissionSceneCheckTest, AMissionWithoutASetUpIsReported) {
-  MissionSceneSpec spec;
-  spec.scene = "Yard";
-  spec.setups = {Good(1, 1)};
+  MissionSceneLayout plan;
+  plan.scene = "Yard";
+  plan.setups = {Good(1, 1)};
   std::vector<std::string> problems;
-  MissionSceneCheck::CheckScene(spec, 3, problems);
+  MissionSceneCheck::CheckScene(plan, 3, problems);
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0], "mission scene \"Yard\": mission 1: has no set-up");
   EXPECT_EQ(problems[1], "mission scene \"Yard\": mission 2: has no set-up");
@@ -91,12 +91,12 @@ TEST(MissionSceneCheckTest, TheGamesScenesFitTheGamesLevelFile) {
   for (const std::string& p : problems) ADD_FAILURE() << p;
   // Every group's scene is a mission scene with a fly-over somewhere in it.
   ASSERT_EQ(MissionSceneCatalog::All().size(), 8u);
-  for (const auto& [name, spec] : MissionSceneCatalog::All()) {
+  for (const auto& [name, plan] : MissionSceneCatalog::All()) {
     bool fly = false;
-    for (const MissionSetupSpec& s : spec.setups) fly = fly || s.showLerpCam;
+    for (const MissionSetupLayout& s : plan.setups) fly = fly || s.showLerpCam;
     EXPECT_TRUE(fly) << name;
-    EXPECT_GT(spec.headShotScore, 0) << name;
-    EXPECT_GT(spec.bodyShotScore, 0) << name;
+    EXPECT_GT(plan.headShotScore, 0) << name;
+    EXPECT_GT(plan.bodyShotScore, 0) << name;
   }
 }
 

@@ -22,8 +22,8 @@
 namespace ls {
 namespace {
 
-using test::CitySpec;
-using test::GroupSpec;
+using test::CityPlan;
+using test::GroupPlan;
 using test::LevelResources;
 
 class MissionScreenTest : public ::testing::Test {
@@ -39,7 +39,7 @@ class MissionScreenTest : public ::testing::Test {
   }
 
   // The managers object over `cities`, then the mission screen after its first frame.
-  void Open(const std::vector<CitySpec>& cities) {
+  void Open(const std::vector<CityPlan>& cities) {
     res.Write(cities);
     GameObject* m = Instantiate("MainParent");
     m->name = "MainParent";
@@ -246,7 +246,7 @@ TEST_F(MissionScreenTest, ANewMapSlidesInAndTheOldOnesGoWhenItArrives) {
 
 TEST_F(MissionScreenTest, AModeButtonSelectsTheModeOpensItsPanelAndLogsItsId) {
   // One city with 13 modes, so the map has a button for mode 12.
-  CitySpec thirteen(13, GroupSpec{{false, false}});
+  CityPlan thirteen(13, GroupPlan{{false, false}});
   thirteen[12].missions = {true, false};
   Open({thirteen});
   for (int id : {1, 12}) {

@@ -77,22 +77,22 @@ WeaponsAsset WeaponsAsset::Read(std::string_view text, std::vector<std::string>&
         if (const json* custom = JsonRead::ReadArray(w, "customization"))
           for (size_t c2 = 0; c2 < custom->size(); ++c2) {
             const json& cj = (*custom)[c2];
-            CustomizationSpec spec;
-            spec.name = JsonRead::ReadString(cj, "name");
-            spec.Id = JsonRead::ReadInt(cj, "Id");
-            spec.customizationSprite = JsonRead::ReadString(cj, "customizationSprite");
+            CustomizationPlan plan;
+            plan.name = JsonRead::ReadString(cj, "name");
+            plan.Id = JsonRead::ReadInt(cj, "Id");
+            plan.customizationSprite = JsonRead::ReadString(cj, "customizationSprite");
             std::string type = JsonRead::ReadString(cj, "customizableType");
             auto parsed = Enums::TryParseEnum<CustomizableType>(type);
             if (!parsed)
               problems.push_back(at + "customization " + std::to_string(c2) + ": customizableType " +
                                  Quoted(type) + " is not Muzzle, Sight or Texture");
-            spec.customizableType = parsed.value_or(CustomizableType::Muzzle);
-            spec.camPosition = ReadVec3(cj, "camPosition");
-            spec.camRotation = ReadVec3(cj, "camRotation");
+            plan.customizableType = parsed.value_or(CustomizableType::Muzzle);
+            plan.camPosition = ReadVec3(cj, "camPosition");
+            plan.camRotation = ReadVec3(cj, "camRotation");
             if (const json* parts = JsonRead::ReadArray(cj, "weaponCustomizationDetail"))
               for (size_t d = 0; d < parts->size(); ++d) {
                 const json& pj = (*parts)[d];
-                PartSpec part;
+                PartPlan part;
                 part.name = JsonRead::ReadString(pj, "name");
                 part.Id = JsonRead::ReadInt(pj, "Id");
                 part.btnTexture = JsonRead::ReadString(pj, "btnTexture");
@@ -104,12 +104,12 @@ WeaponsAsset WeaponsAsset::Read(std::string_view text, std::vector<std::string>&
                 const std::string pat = at + "customization " + std::to_string(c2) + " part " +
                                         std::to_string(d) + " " + Quoted(part.name) + ": ";
                 if (part.price < 0) problems.push_back(pat + "price must not be negative");
-                if (spec.customizableType == CustomizableType::Texture && !WeaponSkins::Has(part.btnTexture))
+                if (plan.customizableType == CustomizableType::Texture && !WeaponSkins::Has(part.btnTexture))
                   problems.push_back(pat + "btnTexture " + Quoted(part.btnTexture) +
                                      " is not a skin of the game");
-                spec.parts.push_back(std::move(part));
+                plan.parts.push_back(std::move(part));
               }
-            weapon.customization.push_back(std::move(spec));
+            weapon.customization.push_back(std::move(plan));
           }
         cat.weaponsList.push_back(std::move(weapon));
       }

@@ -17,7 +17,7 @@ namespace ls {
 class WeaponsAsset {
  public:
   // What the model of a weapon is built with: its part categories as content describes them.
-  struct PartSpec {
+  struct PartPlan {
     std::string name;
     int32_t Id = 0;
     std::string btnTexture;
@@ -26,14 +26,14 @@ class WeaponsAsset {
     int32_t price = 0;
     BuyOptions buyOptions = BuyOptions::WithCoins;
   };
-  struct CustomizationSpec {
+  struct CustomizationPlan {
     std::string name;
     int32_t Id = 0;
     std::string customizationSprite;
     CustomizableType customizableType = CustomizableType::Muzzle;
     Vec3 camPosition{0, 0, 0};  // the camera pose while the category is open, relative to the model
     Vec3 camRotation{0, 0, 0};  // Euler degrees
-    std::vector<PartSpec> parts;
+    std::vector<PartPlan> parts;
   };
   struct WeaponsList {
     std::string name;
@@ -45,7 +45,7 @@ class WeaponsAsset {
     bool selected = false;
     int32_t Price = 0;
     BuyOptions buyOptions = BuyOptions::WithCoins;
-    std::vector<CustomizationSpec> customization;  // empty: the model has nothing to customize
+    std::vector<CustomizationPlan> customization;  // empty: the model has nothing to customize
   };
   struct WeaponsData {
     std::string name;

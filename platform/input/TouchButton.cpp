@@ -34,18 +34,18 @@ GameObject* TouchButton::CreateControls(Transform* canvas) {
   panel->layer = 5;
   panel->AddComponent<RectTransform>()->SetStretch();
   panel->AddComponent<TouchControlsVisibility>();
-  struct Spec {
+  struct Plan {
     const char* name;
     Vec2 anchor;
     Vec2 pos;
     float size;
   };
-  const Spec specs[] = {
+  const Plan plans[] = {
       {"Fire", {1, 1}, {-130, -150}, 150},   {"Zoom", {1, 1}, {-300, -90}, 110},
       {"Reload", {1, 1}, {-110, -330}, 100}, {"Pause", {1, 0}, {-70, 60}, 80},
       {"Back", {0, 0}, {70, 60}, 80},        {"Submit", {0.5f, 1}, {0, -70}, 90},
   };
-  for (const Spec& s : specs) {
+  for (const Plan& s : plans) {
     GameObject* go = GameObject::Create(std::string(s.name) + "Touch", panel->transform());
     go->layer = 5;
     go->AddComponent<RectTransform>()->SetAnchor(s.anchor, s.pos, {s.size, s.size});

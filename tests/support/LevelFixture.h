@@ -16,27 +16,27 @@
 namespace ls::test {
 
 // One group of a test level file: the file's group flag and each mission's flag.
-struct GroupSpec {
+struct GroupPlan {
   std::vector<bool> missions;
   bool completed = false;
   std::string scene = "MissionScreen";
 };
-using CitySpec = std::vector<GroupSpec>;
+using CityPlan = std::vector<GroupPlan>;
 
 // A level file with cities "City0".., groups "Group0".. and missions "Mission<c>-<g>-<m>"; first
 // rewards grow 100 per mission and replay rewards are a tenth of them.
-inline nlohmann::json LevelJson(const std::vector<CitySpec>& cities) {
+inline nlohmann::json LevelJson(const std::vector<CityPlan>& cities) {
   nlohmann::json doc;
   doc["Cities"] = nlohmann::json::array();
   for (size_t c = 0; c < cities.size(); ++c) {
     nlohmann::json city{
         {"Name", "City" + std::to_string(c)}, {"Id", c}, {"MissionGroups", nlohmann::json::array()}};
     for (size_t g = 0; g < cities[c].size(); ++g) {
-      const GroupSpec& spec = cities[c][g];
+      const GroupPlan& plan = cities[c][g];
       nlohmann::json group{{"Name", "Group" + std::to_string(g)}, {"Id", g},
-                           {"Completed", spec.completed},         {"ShowTarget", false},
-                           {"SceneToLoad", spec.scene},           {"Missions", nlohmann::json::array()}};
-      for (size_t m = 0; m < spec.missions.size(); ++m) {
+                           {"Completed", plan.completed},         {"ShowTarget", false},
+                           {"SceneToLoad", plan.scene},           {"Missions", nlohmann::json::array()}};
+      for (size_t m = 0; m < plan.missions.size(); ++m) {
         std::string tag = std::to_string(c) + "-" + std::to_string(g) + "-" + std::to_string(m);
         int coin = 100 * static_cast<int>(m + 1);
         group["Missions"].push_back({{"Name", "Mission" + tag},
@@ -44,7 +44,7 @@ inline nlohmann::json LevelJson(const std::vector<CitySpec>& cities) {
                                      {"Goal", "Goal " + tag},
                                      {"EnergyConsume", 1 + static_cast<int>(m)},
                                      {"Id", m},
-                                     {"Completed", static_cast<bool>(spec.missions[m])},
+                                     {"Completed", static_cast<bool>(plan.missions[m])},
                                      {"Rewards",
                                       {{"First", {{"Coin", coin}, {"Energy", 1}}},
                                        {"Replay", {{"Coin", coin / 10}, {"Energy", 0}}}}}});
@@ -78,7 +78,7 @@ class LevelResources {
   void Write(const std::string& text, const std::string& name = "levels-en") const {
     std::ofstream(dir_ / (name + ".json"), std::ios::binary) << text;
   }
-  void Write(const std::vector<CitySpec>& cities) const { Write(LevelJson(cities).dump(1)); }
+  void Write(const std::vector<CityPlan>& cities) const { Write(LevelJson(cities).dump(1)); }
   const std::filesystem::path& dir() const { return dir_; }
   MemoryStore& store() { return store_; }
 

@@ -22,7 +22,7 @@ struct EnemySpot {
   float damageShare = 1;  // share of the full damage per hit: a crowd of enemies splits it
 };
 
-struct MissionSetupSpec {
+struct MissionSetupLayout {
   std::string name;
   std::optional<Vec3> start;  // the player's start point
   float startYaw = 0;

@@ -19,6 +19,10 @@ namespace {
 constexpr int kSkyRows = 24, kSkyCols = 16;
 // Below this the sky's gradient has reached its darkest colour, which the camera's clear paints.
 constexpr float kSkyFloor = -0.3f;
+// Queued triangles are handed to the rasterizer once this many have been submitted. llvmpipe only
+// starts rasterizing at a flush, so without these its threads would sit idle while the main thread
+// shades vertices and bins triangles for the whole frame, and then the main thread would wait.
+constexpr size_t kFlushTriangles = 2000;
 
 // Light and fog are worked out per vertex: the scenes are low-poly, and on llvmpipe the cost of a
 // frame is almost all in the fragment stage. Untextured meshes get their final colour from the
@@ -373,10 +377,24 @@ void RendererGl::Render(int width, int height) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   cameraIndex_ = 0;
-  for (Camera* cam : Camera::AllInDrawOrder()) {
-    DrawCamera(cam, width, height);
+  std::vector<Camera*> cams = Camera::AllInDrawOrder();
+  // A camera that clears only the depth of part of the screen draws in a nearer slice of the depth
+  // range instead: nothing an earlier camera wrote can then hide it, and the scissored clear (drawn
+  // as a quad over its whole viewport on a software rasterizer) is not needed.
+  auto sliced = [](const Camera* c) {
+    const Vec4& v = c->viewport;
+    return c->clearFlags == CameraClear::DepthOnly && (v.x > 0 || v.y > 0 || v.x + v.z < 1 || v.y + v.w < 1);
+  };
+  int slices = 1 + static_cast<int>(std::count_if(cams.begin(), cams.end(), sliced));
+  int slice = 0;
+  for (Camera* cam : cams) {
+    if (sliced(cam)) ++slice;
+    glDepthRange(static_cast<double>(slices - 1 - slice) / slices,
+                 static_cast<double>(slices - slice) / slices);
+    DrawCamera(cam, width, height, sliced(cam));
     ++cameraIndex_;
   }
+  glDepthRange(0, 1);
   glDisable(GL_CULL_FACE);
   DrawOverlays(width, height);
   // Meshes nobody drew for a while are let go.
@@ -385,9 +403,12 @@ void RendererGl::Render(int width, int height) {
                                                                                : std::next(it);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
+  // What is queued starts rasterizing while the caller builds the interface.
+  glFlush();
+  pendingTriangles_ = 0;
 }
 
-void RendererGl::DrawCamera(Camera* cam, int width, int height) {
+void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced) {
   ++stats_.cameras;
   Vec4 vp = cam->viewport;
   int x = static_cast<int>(std::lround(vp.x * width)), y = static_cast<int>(std::lround(vp.y * height));
@@ -414,7 +435,9 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
                    cam->backgroundColor.w);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
-    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::DepthOnly:
+      if (!depthSliced) glClear(GL_DEPTH_BUFFER_BIT);
+      break;
     case CameraClear::Nothing: break;
   }
 
@@ -589,6 +612,11 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
     }
     glDrawElementsInstanced(GL_TRIANGLES, k.mesh->count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(d.count));
+    pendingTriangles_ += static_cast<size_t>(k.mesh->count / 3) * d.count;
+    if (pendingTriangles_ >= kFlushTriangles) {
+      glFlush();
+      pendingTriangles_ = 0;
+    }
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(d.count);
   };

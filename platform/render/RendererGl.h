@@ -42,7 +42,8 @@ class RendererGl {
  private:
   struct GpuMesh;
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
-  void DrawCamera(Camera* cam, int width, int height);
+  // `depthSliced`: the camera draws in its own slice of the depth range, in front of the earlier ones.
+  void DrawCamera(Camera* cam, int width, int height, bool depthSliced);
   void DrawSky(const Mat4& invViewProj);
   void DrawOverlays(int width, int height);
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
@@ -54,6 +55,7 @@ class RendererGl {
   uint64_t textureGeneration_ = 0;
   int64_t frame_ = 0;
   int cameraIndex_ = 0;
+  size_t pendingTriangles_ = 0;
   std::vector<unsigned> instanceVbos_;  // one per camera drawn in a frame
   Stats stats_;
   struct Uniforms;

@@ -180,9 +180,11 @@ int main(int argc, char** argv) {
     const char* threads = std::getenv("LP_NUM_THREADS");
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf(
-        "LP_NUM_THREADS=%s meshes=500 widgets=30 draw calls=%d (meshes drawn %d) culled=%d frames=%d\n",
+        "LP_NUM_THREADS=%s meshes=500 widgets=30 draw calls=%d (meshes drawn %d, %d of them coarser) "
+        "culled=%d "
+        "frames=%d\n",
         threads ? threads : "(all)", renderer.lastFrame().drawCalls, renderer.lastFrame().instances,
-        renderer.lastFrame().culled, frames);
+        renderer.lastFrame().coarser, renderer.lastFrame().culled, frames);
     std::printf("mean %.2f ms (%.1f fps), median %.2f ms, 95th percentile %.2f ms\n",
                 1000 * total / times.size(), times.size() / total, 1000 * times[times.size() / 2],
                 1000 * times[times.size() * 95 / 100]);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/WeaponShowcase.h"
@@ -51,17 +53,24 @@ TEST(MeshWinding, EveryBuilderWindsItsOutsideLikeTheBox) {
   };
   for (const auto& b : builders) {
     SCOPED_TRACE(b.name);
-    auto m = b.make();
-    ASSERT_EQ(m->indices.size() % 3, 0u);
-    int wrong = 0, counted = 0;
-    for (size_t t = 0; t + 2 < m->indices.size(); t += 3) {
-      int turn = Turn(*m, t);
-      if (turn == 0) continue;  // a corner of a pole or cap centre
-      ++counted;
-      if (turn != reference) ++wrong;
+    auto full = b.make();
+    // The coarser forms drawn for small round things are wound the same way.
+    std::vector<std::shared_ptr<Mesh>> forms{full};
+    for (const auto& lod : full->lods) forms.push_back(lod.mesh);
+    for (size_t f = 0; f < forms.size(); ++f) {
+      SCOPED_TRACE(f == 0 ? "full" : "coarser form " + std::to_string(f));
+      const auto& m = forms[f];
+      ASSERT_EQ(m->indices.size() % 3, 0u);
+      int wrong = 0, counted = 0;
+      for (size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+        int turn = Turn(*m, t);
+        if (turn == 0) continue;  // a corner of a pole or cap centre
+        ++counted;
+        if (turn != reference) ++wrong;
+      }
+      EXPECT_GT(counted, 0);
+      EXPECT_EQ(wrong, 0) << "of " << counted << " triangles";
     }
-    EXPECT_GT(counted, 0);
-    EXPECT_EQ(wrong, 0) << "of " << counted << " triangles";
   }
 }
 

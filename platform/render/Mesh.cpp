@@ -20,6 +20,14 @@ Vec3 Mesh::boundsMax() const {
   return m;
 }
 
+const Mesh::Lod* Mesh::LodFor(float pixelsPerUnit) const {
+  const Lod* best = nullptr;
+  if (!(pixelsPerUnit > 0)) return best;  // also refuses NaN
+  for (const Lod& l : lods)
+    if (l.mesh && l.error * pixelsPerUnit <= kLodPixelError && (!best || l.error > best->error)) best = &l;
+  return best;
+}
+
 void Mesh::Append(const Mesh& o, const Mat4& m, Vec4 color) {
   uint32_t base = static_cast<uint32_t>(positions.size());
   glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,24 @@ struct Mesh {
   // Bumped on every change so the front end re-uploads.
   uint64_t version = 1;
 
-  void Touch() { ++version; }
+  // A coarser form of the mesh for when it covers few pixels: `error` is how far (in the mesh's own
+  // units) its surface strays from the full mesh's at most.
+  struct Lod {
+    std::shared_ptr<Mesh> mesh;
+    float error = 0;
+  };
+  // Coarser forms, finest first. The primitive builders fill these in; a change to the mesh drops them.
+  std::vector<Lod> lods;
+  // Worst error on screen a coarser form may show, in pixels.
+  static constexpr float kLodPixelError = 1.0f;
+  // The coarsest form whose error stays within kLodPixelError where one mesh unit spans
+  // `pixelsPerUnit` pixels; null when only the full mesh will do.
+  const Lod* LodFor(float pixelsPerUnit) const;
+
+  void Touch() {
+    ++version;
+    lods.clear();
+  }
   size_t vertexCount() const { return positions.size(); }
   // Bounds in local space.
   Vec3 boundsMin() const;

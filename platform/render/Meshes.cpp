@@ -22,26 +22,23 @@ void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
   m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
-}  // namespace
+// How far a polygon of `n` sides inside a circle of radius 1 strays from it at most.
+float ChordError(int n) { return 1 - std::cos(math::kPi / n); }
 
-std::shared_ptr<Mesh> Box(Vec3 s) {
-  auto m = std::make_shared<Mesh>();
-  m->name = "Box";
-  Vec3 h = s * 0.5f;
-  // +z, -z, +x, -x, +y, -y faces
-  Quad(*m, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}, {0, 0, 1});
-  Quad(*m, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}, {0, 0, -1});
-  Quad(*m, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}, {1, 0, 0});
-  Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}, {-1, 0, 0});
-  Quad(*m, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {0, 1, 0});
-  Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {0, -1, 0});
-  return m;
+// The same for a sphere of `sides` x `rings` cells: the flat cell at the equator sinks deepest, at
+// its middle, a corner's distance away across both the side and the ring.
+float CellError(int sides, int rings) {
+  return 1 - std::cos(math::kPi / sides) * std::cos(math::kPi / (2 * rings));
 }
 
-std::shared_ptr<Mesh> Cylinder(float r, float height, int seg) {
+constexpr int kCapsuleRings = 8;
+
+// The next coarser count on the way down to `least`; `n` itself when there is none.
+int Coarser(int n, int least) { return std::max(least, static_cast<int>(std::lround(n * 2.0 / 3.0))); }
+
+std::shared_ptr<Mesh> MakeCylinder(float r, float height, int seg) {
   auto m = std::make_shared<Mesh>();
   m->name = "Cylinder";
-  seg = std::max(3, seg);
   float hh = height * 0.5f;
   for (int i = 0; i < seg; ++i) {
     float a0 = 2 * math::kPi * i / seg, a1 = 2 * math::kPi * (i + 1) / seg;
@@ -63,11 +60,9 @@ std::shared_ptr<Mesh> Cylinder(float r, float height, int seg) {
   return m;
 }
 
-std::shared_ptr<Mesh> Sphere(float r, int seg, int rings) {
+std::shared_ptr<Mesh> MakeSphere(float r, int seg, int rings) {
   auto m = std::make_shared<Mesh>();
   m->name = "Sphere";
-  seg = std::max(3, seg);
-  rings = std::max(2, rings);
   for (int j = 0; j <= rings; ++j) {
     float v = static_cast<float>(j) / rings;
     float phi = v * math::kPi;
@@ -88,11 +83,11 @@ std::shared_ptr<Mesh> Sphere(float r, int seg, int rings) {
   return m;
 }
 
-std::shared_ptr<Mesh> Capsule(float r, float height, int seg) {
+std::shared_ptr<Mesh> MakeCapsule(float r, float height, int seg) {
   auto m = std::make_shared<Mesh>();
   m->name = "Capsule";
   float half = std::max(0.0f, height * 0.5f - r);
-  int rings = 8;
+  const int rings = kCapsuleRings;
   for (int j = 0; j <= rings; ++j) {
     float v = static_cast<float>(j) / rings;
     float phi = v * math::kPi;
@@ -110,6 +105,60 @@ std::shared_ptr<Mesh> Capsule(float r, float height, int seg) {
       uint32_t a = j * (seg + 1) + i, b = a + seg + 1;
       m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
+  return m;
+}
+
+// Round shapes lose segments (and rings) down to these when they are small on screen.
+constexpr int kLeastSegments = 6, kLeastRings = 4;
+
+}  // namespace
+
+std::shared_ptr<Mesh> Box(Vec3 s) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Box";
+  Vec3 h = s * 0.5f;
+  // +z, -z, +x, -x, +y, -y faces
+  Quad(*m, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}, {0, 0, 1});
+  Quad(*m, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}, {0, 0, -1});
+  Quad(*m, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}, {1, 0, 0});
+  Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}, {-1, 0, 0});
+  Quad(*m, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {0, 1, 0});
+  Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {0, -1, 0});
+  return m;
+}
+
+std::shared_ptr<Mesh> Cylinder(float r, float height, int seg) {
+  seg = std::max(3, seg);
+  auto m = MakeCylinder(r, height, seg);
+  for (int s = Coarser(seg, kLeastSegments); s < seg; s = Coarser(s, kLeastSegments)) {
+    m->lods.push_back({MakeCylinder(r, height, s), std::abs(r) * ChordError(s)});
+    if (s == kLeastSegments) break;
+  }
+  return m;
+}
+
+std::shared_ptr<Mesh> Sphere(float r, int seg, int rings) {
+  seg = std::max(3, seg);
+  rings = std::max(2, rings);
+  auto m = MakeSphere(r, seg, rings);
+  int s = seg, q = rings;
+  while (true) {
+    int ns = std::min(s, Coarser(s, kLeastSegments)), nq = std::min(q, Coarser(q, kLeastRings));
+    if (ns == s && nq == q) break;
+    s = ns, q = nq;
+    m->lods.push_back({MakeSphere(r, s, q), std::abs(r) * CellError(s, q)});
+  }
+  return m;
+}
+
+std::shared_ptr<Mesh> Capsule(float r, float height, int seg) {
+  seg = std::max(3, seg);
+  auto m = MakeCapsule(r, height, seg);
+  for (int s = Coarser(seg, kLeastSegments); s < seg; s = Coarser(s, kLeastSegments)) {
+    // The band down the straight middle leans in by a whole ring step, as in the full mesh.
+    m->lods.push_back({MakeCapsule(r, height, s), std::abs(r) * CellError(s, kCapsuleRings / 2)});
+    if (s == kLeastSegments) break;
+  }
   return m;
 }
 

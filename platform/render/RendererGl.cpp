@@ -467,6 +467,7 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced
   glDisable(GL_CULL_FACE);
 
   Frustum frustum(viewProj);
+  const float tanHalfFov = std::tan(cam->fieldOfView * math::Deg2Rad * 0.5f);
   // Renderers that look alike (same mesh, texture, lighting) are drawn together as instances: on
   // llvmpipe the cost of a draw call is far above the cost of a few more vertices.
   struct Key {
@@ -508,9 +509,21 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced
     Mat4 model = r->transform()->localToWorldMatrix();
     float scale =
         std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    if (!frustum.Sees(Vec3(model * Vec4(g->center, 1)), g->radius * scale)) {
+    Vec3 center = Vec3(model * Vec4(g->center, 1));
+    if (!frustum.Sees(center, g->radius * scale)) {
       ++stats_.culled;
       continue;
+    }
+    if (!r->mesh->lods.empty()) {
+      // Pixels a unit of the mesh spans at its nearest point: a small round thing far away needs
+      // fewer sides, and each triangle costs the rasterizer at least a block of pixels.
+      float nearest = std::max(glm::length(center - camPos) - g->radius * scale, cam->nearClipPlane);
+      float pixelsPerUnit = scale * 0.5f * h / (nearest * tanHalfFov);
+      if (const Mesh::Lod* lod = r->mesh->LodFor(pixelsPerUnit)) {
+        g = Upload(lod->mesh);
+        g->lastUsed = frame_;
+        ++stats_.coarser;
+      }
     }
     const Material& m = r->material;
     Key key{g,
@@ -613,7 +626,8 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced
     glDrawElementsInstanced(GL_TRIANGLES, k.mesh->count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(d.count));
     pendingTriangles_ += static_cast<size_t>(k.mesh->count / 3) * d.count;
-    if (pendingTriangles_ >= kFlushTriangles) {
+    static const size_t kFT = getenv("XFT") ? atoi(getenv("XFT")) : kFlushTriangles;
+    if (pendingTriangles_ >= kFT) {
       glFlush();
       pendingTriangles_ = 0;
     }

@@ -35,6 +35,7 @@ class RendererGl {
     int drawCalls = 0;
     int instances = 0;
     int culled = 0;
+    int coarser = 0;  // meshes drawn in a coarser form
     int cameras = 0;
   };
   const Stats& lastFrame() const { return stats_; }

@@ -172,13 +172,15 @@ void Engine::PropagateActive(GameObject* object, bool nowActive) {
         }
       }
       if (object->activeInHierarchy()) Activate(c);
-    } else {
+    } else if (!object->activeInHierarchy()) {  // a callback may have switched it back on
       Deactivate(c);
     }
   }
+  // A callback may have moved a child elsewhere: it was told by that move, not by this one.
   std::vector<Transform*> kids = object->transform_.children();
   for (Transform* t : kids)
-    if (t->gameObject()->activeSelf_) PropagateActive(t->gameObject(), nowActive);
+    if (t->parent() == &object->transform_ && t->gameObject()->activeSelf_)
+      PropagateActive(t->gameObject(), nowActive);
 }
 
 void Engine::OnActiveChanged(GameObject* object, bool wasActive) {

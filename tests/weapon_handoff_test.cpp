@@ -26,6 +26,7 @@ class WeaponHandoffTest : public testing::GameFixture {
   }
   void TearDown() override {
     GameFixture::TearDown();
+    Resources::SetRoot(LONGSHOT_SOURCE_RESOURCES);
     WeaponData::ReloadShared();
   }
   // What the weapon store leaves in the store after equipping `weapon` in `skin`.
@@ -147,6 +148,26 @@ INSTANTIATE_TEST_SUITE_P(WeaponInHand, BulletFilmStartTest,
                                            FilmCase{"SwitchedFinalKill", 5, true},
                                            FilmCase{"SwitchedMuzzlePoint", 5, false}),
                          [](const ::testing::TestParamInfo<FilmCase>& info) { return info.param.name; });
+
+// Content read afresh during a mission (here: to nothing at all) leaves the weapons their skins: a
+// switch dresses the new weapon from what the mission started with, never from a freed asset.
+TEST_F(WeaponHandoffTest, AContentReloadDuringTheMissionLeavesTheSwitchedWeaponItsSkin) {
+  Equipped(2, 1);
+  Prefs::SetInt("gun4", 1);
+  Play();
+  const std::string skin = WeaponData::Shared().weaponsList[2].texturesForWeapons[1].texture;
+  Resources::SetRoot(std::string(LONGSHOT_TEST_DATA) + "/empty-resources");
+  WeaponData::ReloadShared();
+  ASSERT_TRUE(WeaponData::Shared().weaponsList.empty());
+  WeaponOrder* kit = Kit();
+  ASSERT_NE(kit, nullptr);
+  ASSERT_TRUE(kit->Select(5));
+  Frames(1);
+  auto renderers = kit->currentWeapon()->gameObject()->GetComponentsInChildren<MeshRenderer>();
+  ASSERT_FALSE(renderers.empty());
+  for (MeshRenderer* r : renderers) EXPECT_EQ(r->material.texture, skin);
+  EXPECT_EQ(Prefs::GetInt("WeaponID"), 2);
+}
 
 }  // namespace
 }  // namespace ls

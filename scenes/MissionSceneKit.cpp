@@ -591,6 +591,14 @@ void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& l
   auto* shooter = shooterGo->AddComponent<ShootBullet>();
   shooter->BulletCam = bc;
   shooter->bulletinitPos = weapon->muzzle() ? weapon->muzzle()->gameObject() : nullptr;
+  // The film starts at the muzzle of the weapon in hand, which the kit picks only when play begins
+  // and the player may switch at any time.
+  Handle<WeaponOrder> order = player->GetComponent<WeaponOrder>();
+  order->switched.Subscribe(shooter, [shooter = Handle<ShootBullet>(shooter), order](int) {
+    FpsWeapon* held = order ? order->currentWeapon() : nullptr;
+    if (ShootBullet* s = shooter.get(); s && held && held->muzzle())
+      s->bulletinitPos = held->muzzle()->gameObject();
+  });
   shooter->isActivateLastBullet = GameManager::BulletCamOnFinalKill();
 
   GameObject* animGo = GameObject::Create("PlayerAnimations");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Runtime.h"
@@ -78,6 +80,29 @@ TEST(TextureLibrary, MakesPicturesOnceAndRefusesUnknownNames) {
   ASSERT_NE(broken, nullptr);
   EXPECT_EQ(broken->width, 1) << "a generator with too few pixels gives one white pixel, not a bad upload";
   EXPECT_EQ(broken->Pixel(0, 0), 0xFFFFFFFFu);
+}
+
+// The one picture maker every drawn texture goes through: each pixel centre once, rows from the top,
+// white and opaque where nothing is drawn, channels clamped and rounded.
+TEST(TextureLibrary, PaintVisitsEachPixelCentreAndClampsTheChannels) {
+  std::vector<std::pair<float, float>> seen;
+  TextureImage img = TextureLibrary::Paint(2, 2, [&seen](float u, float v, float* c) {
+    seen.emplace_back(u, v);
+    if (u > 0.5f && v < 0.5f) {  // top right
+      c[0] = 1.5f;
+      c[1] = -0.2f;
+      c[2] = 0.5f;
+    }
+    if (u < 0.5f && v > 0.5f) c[3] = 0;  // bottom left
+  });
+  const std::vector<std::pair<float, float>> centres = {
+      {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+  EXPECT_EQ(seen, centres);
+  ASSERT_EQ(img.rgba.size(), 16u);
+  EXPECT_EQ(img.Pixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(img.Pixel(1, 0), 0xFF0080FFu);
+  EXPECT_EQ(img.Pixel(0, 1), 0xFFFFFF00u);
+  EXPECT_EQ(img.Pixel(1, 1), 0xFFFFFFFFu);
 }
 
 class AppServicesTest : public ::testing::Test {

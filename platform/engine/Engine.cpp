@@ -13,6 +13,13 @@ namespace {
 
 Engine* g_current = nullptr;
 
+// Lists of components kept in creation order take a new member at its place.
+void InsertInOrder(std::vector<Component*>& list, Component* c, uint64_t order) {
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](uint64_t o, const Component* x) { return o < x->creationOrder(); });
+  list.insert(at, c);
+}
+
 std::map<std::string, SceneBuilder>& SceneTable() {
   static std::map<std::string, SceneBuilder> table;
   return table;
@@ -118,6 +125,7 @@ void Engine::OnComponentAttached(Component* c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
   pendingStart_.push_back(c);
+  c->startQueued_ = true;
   if (deferDepth_ > 0) {
     deferred_.push_back(c);
     return;
@@ -136,6 +144,19 @@ void Engine::Activate(Component* c) {
     c->enabledCalled_ = true;
     c->OnEnable();
   }
+  if (c->startParked_) Unpark(c);
+}
+
+void Engine::Unpark(Component* c) {
+  c->startParked_ = false;
+  if (c->started_ || !c->alive()) return;
+  if (!c->startQueued_) {
+    c->startQueued_ = true;
+    InsertInOrder(pendingStart_, c, c->order_);
+  }
+  // During the start pass, one later in creation order than the component starting now still starts
+  // in this pass, as it would have had it stayed on the list.
+  if (startPass_) InsertInOrder(lateStarts_, c, c->order_);
 }
 
 void Engine::Deactivate(Component* c) {
@@ -398,7 +419,8 @@ void Engine::DestroyComponentNow(Component* c) {
   c->MarkDead();
   GameObject* go = c->gameObject();
   std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  std::erase(pendingStart_, c);
+  if (c->started_) std::erase(updaters_, c);
   auto& list = go->components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
 }
@@ -468,6 +490,7 @@ void Engine::RunDestruction() {
   auto deadComponent = [](Component* c) { return !c || !c->alive(); };
   std::erase_if(components_, deadComponent);
   std::erase_if(pendingStart_, deadComponent);
+  std::erase_if(updaters_, deadComponent);
   std::erase_if(objects_, [](auto& o) { return !o->alive(); });
 }
 
@@ -559,14 +582,44 @@ void Engine::DoSceneChange() {
 void Engine::SetApplicationPaused(bool paused) { pauseEvents_.push_back(paused); }
 
 void Engine::RunStarts() {
-  std::vector<Component*> batch = pendingStart_;
-  for (Component* c : batch) {
-    if (!c || !c->alive() || c->started_ || c->destroyRequested_) continue;
-    if (!c->awoken_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;
+  // In creation order, over the list as it stands (components added by a Start wait for the next
+  // frame). One that cannot start yet, asleep, disabled or on an inactive object, is parked off the
+  // list, so frames do not walk it again; activating it brings it back (Activate).
+  startBatch_.assign(pendingStart_.begin(), pendingStart_.end());
+  lateStarts_.clear();
+  startPass_ = true;
+  size_t i = 0, j = 0;
+  uint64_t last = 0;
+  for (;;) {
+    while (j < lateStarts_.size() && lateStarts_[j]->order_ <= last) ++j;  // passed: next frame
+    Component* a = i < startBatch_.size() ? startBatch_[i] : nullptr;
+    Component* b = j < lateStarts_.size() ? lateStarts_[j] : nullptr;
+    if (!a && !b) break;
+    Component* c;
+    if (a && (!b || a->order_ < b->order_)) {
+      c = a;
+      ++i;
+    } else {
+      c = b;
+      ++j;
+    }
+    last = c->order_;
+    if (!c->alive() || c->started_ || c->destroyRequested_) continue;
+    if (!c->awoken_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) {
+      c->startParked_ = true;
+      continue;
+    }
     c->started_ = true;
+    InsertInOrder(updaters_, c, c->order_);
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->destroyRequested_; });
+  startPass_ = false;
+  lateStarts_.clear();
+  std::erase_if(pendingStart_, [](Component* c) {
+    bool drop = c->started_ || c->destroyRequested_ || c->startParked_;
+    if (drop) c->startQueued_ = false;
+    return drop;
+  });
 }
 
 namespace {
@@ -578,7 +631,8 @@ bool Updates(const Component* c) {
 }  // namespace
 
 void Engine::RunUpdates() {
-  updateSnapshot_.assign(components_.begin(), components_.end());
+  // Only started components are ever updated.
+  updateSnapshot_.assign(updaters_.begin(), updaters_.end());
   for (Component* c : updateSnapshot_)
     if (Updates(c)) c->Update();
   for (Component* c : updateSnapshot_)

@@ -137,6 +137,7 @@ class Engine {
 
   void EndDefer();
   void Activate(Component* c);
+  void Unpark(Component* c);
   void Deactivate(Component* c);
   void PropagateActive(GameObject* object, bool nowActive);
   void DoSceneChange();
@@ -154,8 +155,12 @@ class Engine {
 
   TimeState time_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order; null where destroyed
-  std::vector<Component*> pendingStart_;
+  std::vector<Component*> components_;    // creation order; null where destroyed
+  std::vector<Component*> pendingStart_;  // may start now; in creation order
+  std::vector<Component*> startBatch_;    // reused by RunStarts
+  std::vector<Component*> lateStarts_;    // brought back during RunStarts, in creation order
+  bool startPass_ = false;
+  std::vector<Component*> updaters_;        // started components, in creation order
   std::vector<Component*> updateSnapshot_;  // reused each frame to spare an allocation
   std::vector<Component*> deferred_;
   int deferDepth_ = 0;

@@ -172,13 +172,15 @@ void Engine::PropagateActive(GameObject* object, bool nowActive) {
         }
       }
       if (object->activeInHierarchy()) Activate(c);
-    } else {
+    } else if (!object->activeInHierarchy()) {  // a callback may have switched it back on
       Deactivate(c);
     }
   }
+  // A callback may have moved a child elsewhere: it was told by that move, not by this one.
   std::vector<Transform*> kids = object->transform_.children();
   for (Transform* t : kids)
-    if (t->gameObject()->activeSelf_) PropagateActive(t->gameObject(), nowActive);
+    if (t->parent() == &object->transform_ && t->gameObject()->activeSelf_)
+      PropagateActive(t->gameObject(), nowActive);
 }
 
 void Engine::OnActiveChanged(GameObject* object, bool wasActive) {
@@ -318,12 +320,16 @@ void Engine::AddInvoke(Component* owner, const std::string& name, double delay, 
   d->due = time_.time + std::max(0.0, delay);
   d->rate = std::max(0.0, rate);
   d->call = std::move(call);
+  earliestDue_ = delayed_.empty() ? d->due : std::min(earliestDue_, d->due);
   delayed_.push_back(std::move(d));
 }
 
 void Engine::CancelInvoke(Component* owner, const std::string* name) {
   for (auto& d : delayed_)
-    if (d->owner == owner && (!name || d->name == *name)) d->cancelled = true;
+    if (!d->cancelled && d->owner == owner && (!name || d->name == *name)) {
+      d->cancelled = true;
+      ++cancelledCalls_;
+    }
 }
 
 bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
@@ -333,6 +339,12 @@ bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
 }
 
 void Engine::RunDelayed() {
+  // Most frames nothing is due yet: skip the walk, only dropping what was cancelled.
+  if (delayed_.empty() || time_.time + 1e-9 < earliestDue_) {
+    if (cancelledCalls_ > 0) std::erase_if(delayed_, [](auto& d) { return d->cancelled; });
+    cancelledCalls_ = 0;
+    return;
+  }
   // Due calls in order of their due time; a call may add or cancel others.
   for (int guard = 0; guard < 10000; ++guard) {
     DelayedCall* next = nullptr;
@@ -356,6 +368,9 @@ void Engine::RunDelayed() {
     call();
   }
   std::erase_if(delayed_, [](auto& d) { return d->cancelled; });
+  cancelledCalls_ = 0;
+  for (size_t i = 0; i < delayed_.size(); ++i)
+    earliestDue_ = i == 0 ? delayed_[i]->due : std::min(earliestDue_, delayed_[i]->due);
 }
 
 // ---- destruction ----
@@ -476,7 +491,14 @@ void Engine::LoadScene(const std::string& name) {
     return;
   }
   pendingScene_ = name;
-  if (pendingAsync_) pendingAsync_.reset();
+  SupersedePendingAsync();
+}
+
+void Engine::SupersedePendingAsync() {
+  if (!pendingAsync_) return;
+  pendingAsync_->superseded = true;
+  supersededAsync_.push_back(std::move(pendingAsync_));
+  pendingAsync_.reset();
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
@@ -484,6 +506,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
     Log::Error("Scene '" + name + "' is not registered");
     return nullptr;
   }
+  SupersedePendingAsync();
   pendingAsync_ = std::make_shared<AsyncOperation>();
   pendingAsync_->sceneName = name;
   asyncElapsed_ = 0;
@@ -506,6 +529,9 @@ void Engine::DoSceneChange() {
   } else {
     return;
   }
+  // Loads replaced before this one end with it; ones replaced while it builds wait for the next.
+  std::vector<std::shared_ptr<AsyncOperation>> replaced;
+  replaced.swap(supersededAsync_);
   for (auto& hook : unloadHooks_) hook();
   for (GameObject* root : RootObjects())
     if (!root->survives_) DestroyNow(root);
@@ -521,6 +547,10 @@ void Engine::DoSceneChange() {
   if (op) {
     op->progress = 1;
     op->isDone = true;
+  }
+  for (auto& r : replaced) {
+    r->progress = 1;
+    r->isDone = true;
   }
 }
 

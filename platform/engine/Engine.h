@@ -26,6 +26,9 @@ class AsyncOperation {
  public:
   float progress = 0;
   bool isDone = false;
+  // Another load was asked for before this one finished: it never loads, and it is done when the load
+  // that replaced it is, so nobody waits on it for ever.
+  bool superseded = false;
   std::string sceneName;
 };
 
@@ -142,6 +145,7 @@ class Engine {
   void RunDelayed();
   void RunSequences();
   void RunDestruction();
+  void SupersedePendingAsync();
   void DestroyNow(GameObject* object);
   void DestroyTree(GameObject* object);
   void DestroyComponentNow(Component* c);
@@ -160,6 +164,8 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::vector<std::unique_ptr<DelayedCall>> delayed_;
+  double earliestDue_ = 0;     // no live delayed call is due before this
+  size_t cancelledCalls_ = 0;  // cancelled calls still in delayed_
   uint64_t nextId_ = 1;
   Sequence* running_ = nullptr;
   bool sequencePass_ = false;  // RunSequences is walking the list: stopped ones are only marked
@@ -167,6 +173,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   std::shared_ptr<AsyncOperation> pendingAsync_;
+  std::vector<std::shared_ptr<AsyncOperation>> supersededAsync_;
   double asyncElapsed_ = 0;
   double asyncLoadSeconds_ = 0.5;
   int64_t sceneLoads_ = 0;

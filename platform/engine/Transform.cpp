@@ -20,6 +20,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  owner_->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -32,6 +33,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

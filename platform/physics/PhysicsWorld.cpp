@@ -201,6 +201,9 @@ struct PhysicsWorld::Impl {
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(Physics::gravity()));
+    // Only awake objects get their bounds refreshed at each step and query. Colliders without a body
+    // are put to sleep below, as Bullet does with static bodies; the sync refreshes one when it moves.
+    world.setForceUpdateAllAabbs(false);
   }
   ~Impl() {
     for (auto& e : entries) RemoveFromWorld(*e);
@@ -240,6 +243,7 @@ struct PhysicsWorld::Impl {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
       e.object->setCollisionFlags(flags);
       world.addCollisionObject(e.object.get());
+      e.object->setActivationState(ISLAND_SLEEPING);
     }
     e.inWorld = true;
   }

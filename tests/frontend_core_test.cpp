@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,32 @@ TEST(ClipLibrary, ALoopingClipJoinsWithoutAClick) {
     float jump = std::abs(c->samples.back() - c->samples.front());
     EXPECT_LT(jump, 0.2f) << "the end and the start of the loop must meet";
   }
+}
+
+// The backend's copy: the same cleaned samples as the kept clip, made each time and never kept.
+TEST(ClipLibrary, AMadeClipIsCleanedLikeTheKeptOneAndNotKept) {
+  static int made = 0;
+  ClipLibrary::Register("test_wild", [] {
+    ++made;
+    AudioClip c;
+    c.samples = {0.5f, 3.0f, -2.0f, std::nanf(""), INFINITY};
+    return c;
+  });
+  const std::vector<float> cleaned = {0.5f, 1.0f, -1.0f, 0.0f, 0.0f};
+  for (int i = 0; i < 2; ++i) {
+    std::optional<AudioClip> c = ClipLibrary::Make("test_wild");
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->samples, cleaned);
+  }
+  EXPECT_EQ(made, 2) << "each Make runs the generator; nothing is kept";
+  const AudioClip* kept = ClipLibrary::Get("test_wild");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->samples, cleaned);
+  std::optional<AudioClip> again = ClipLibrary::Make("test_wild");
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->samples, cleaned);
+  EXPECT_EQ(made, 3) << "a clip already kept is copied, not made again";
+  EXPECT_FALSE(ClipLibrary::Make("no_such_clip").has_value());
 }
 
 TEST(TextureLibrary, MakesPicturesOnceAndRefusesUnknownNames) {

@@ -173,10 +173,19 @@ struct ContactInfo {
 
 using PairKey = std::pair<const Collider*, const Collider*>;
 
+// Bullet's default pools hold 4096 contact manifolds and pair algorithms, written through at start
+// (4.4 MB a world); a scene has a handful of touching pairs, and past the pool Bullet allocates.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

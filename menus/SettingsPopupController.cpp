@@ -4,6 +4,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Widgets.h"
+#include "play/GameManager.h"
 #include "state/SoundManager.h"
 
 namespace ls {
@@ -17,6 +18,7 @@ void SettingsPopupController::Start() {
   Show(musicImage.get(), music != 0);
   Show(soundImage.get(), other != 0);
   Show(analyticsImage.get(), AnalyticsSdk::PlayerConsent());
+  Show(bulletCamImage.get(), GameManager::BulletCamOnFinalKill());
   isMusic = music != 0;
   isSound = other != 0;
 }
@@ -43,6 +45,13 @@ void SettingsPopupController::AnalyticsButton() {
   bool on = !AnalyticsSdk::PlayerConsent();
   AnalyticsSdk::SetPlayerConsent(on);
   Show(analyticsImage.get(), on);
+}
+
+// The same stored setting as the pause popup's switch; a mission reads it when its scene is built.
+void SettingsPopupController::BulletCamButton() {
+  bool on = !GameManager::BulletCamOnFinalKill();
+  GameManager::SetBulletCamOnFinalKill(on);
+  Show(bulletCamImage.get(), on);
 }
 
 void SettingsPopupController::DisposePopup() { Destroy(gameObject()); }

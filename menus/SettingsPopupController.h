@@ -1,4 +1,5 @@
-// The settings popup: music and sound effects on or off, and whether analytics events are kept.
+// The settings popup: music and sound effects on or off, whether analytics events are kept, and
+// whether the final kill of a mission is filmed with the bullet camera.
 #pragma once
 
 #include <string>
@@ -20,17 +21,20 @@ class SettingsPopupController : public Component {
   Handle<Image> musicImage;
   Handle<Image> soundImage;
   Handle<Image> analyticsImage;
+  Handle<Image> bulletCamImage;
   std::string onSprite = "icon_on";
   std::string offSprite = "icon_off";
 
   void MusicButton();
   void SoundButton();
   void AnalyticsButton();
+  void BulletCamButton();
   void DisposePopup();
 
   // When created: records itself.
   void Awake() override;
-  // First frame: the icons and switches from the stored volumes and the analytics switch.
+  // First frame: the icons and switches from the stored volumes, the analytics switch and the
+  // bullet camera setting.
   void Start() override;
 
  private:

@@ -232,8 +232,9 @@ GameObject* BuildDamageAlert(Transform*) {
 }
 
 GameObject* BuildSettingsPopup(Transform*) {
+  const Vec2 size{700, 530};
   Transform* panel = nullptr;
-  GameObject* root = PopupRoot("SettingsPopup", {600, 440}, "SETTINGS", panel);
+  GameObject* root = PopupRoot("SettingsPopup", size, "SETTINGS", panel);
   auto* pop = root->AddComponent<SettingsPopupController>();
   struct Row {
     const char* name;
@@ -241,14 +242,16 @@ GameObject* BuildSettingsPopup(Transform*) {
     float y;
   } rows[] = {{"MusicButton", "Music", 140},
               {"SoundButton", "Sound effects", 230},
-              {"AnalyticsButton", "Analytics", 320}};
-  Image* images[3];
-  Button* buttons[3];
-  for (int i = 0; i < 3; ++i) {
+              {"AnalyticsButton", "Analytics", 320},
+              {"BulletCamButton", "Bullet camera on the final kill", 410}};
+  constexpr int kRows = 4;
+  Image* images[kRows];
+  Button* buttons[kRows];
+  for (int i = 0; i < kRows; ++i) {
     Text* l = UiStyle::Label(panel, std::string(rows[i].name) + "Label", rows[i].label, {0.5f, 0},
-                             {-110, rows[i].y}, {300, 50}, UiStyle::kBodySize);
+                             {-110, rows[i].y}, {400, 50}, UiStyle::kBodySize);
     l->alignment = TextAnchor::MiddleLeft;
-    GameObject* go = UiFactory::Node(rows[i].name, panel, {0.5f, 0}, {170, rows[i].y}, {120, 60});
+    GameObject* go = UiFactory::Node(rows[i].name, panel, {0.5f, 0}, {220, rows[i].y}, {120, 60});
     images[i] = go->AddComponent<Image>();
     images[i]->sprite = "icon_on";
     buttons[i] = go->AddComponent<Button>();
@@ -260,10 +263,12 @@ GameObject* BuildSettingsPopup(Transform*) {
   pop->musicImage = images[0];
   pop->soundImage = images[1];
   pop->analyticsImage = images[2];
+  pop->bulletCamImage = images[3];
   buttons[0]->onClick.Subscribe(pop, [pop] { pop->MusicButton(); });
   buttons[1]->onClick.Subscribe(pop, [pop] { pop->SoundButton(); });
   buttons[2]->onClick.Subscribe(pop, [pop] { pop->AnalyticsButton(); });
-  CloseButton(panel, {600, 440}, pop);
+  buttons[3]->onClick.Subscribe(pop, [pop] { pop->BulletCamButton(); });
+  CloseButton(panel, size, pop);
   return root;
 }
 

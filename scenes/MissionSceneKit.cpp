@@ -50,21 +50,13 @@ void Pixel(float* c, float r, float g, float b, float a) {
   c[3] = a;
 }
 
+// The kit's pictures are drawn about their centre (u and v in -1..1); what a pixel leaves unset is clear.
 template <class F>
 TextureImage MakeImage(int w, int h, F pixel) {
-  TextureImage img;
-  img.width = w;
-  img.height = h;
-  img.rgba.resize(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float c[4] = {0, 0, 0, 0};
-      pixel((x + 0.5f) / w * 2 - 1, (y + 0.5f) / h * 2 - 1, c);
-      for (int k = 0; k < 4; ++k)
-        img.rgba[(static_cast<size_t>(y) * w + x) * 4 + k] =
-            static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
-    }
-  return img;
+  return TextureLibrary::Paint(w, h, [&pixel](float u, float v, float* c) {
+    c[0] = c[1] = c[2] = c[3] = 0;
+    pixel(u * 2 - 1, v * 2 - 1, c);
+  });
 }
 
 // The sniper reticle: a clear lens with fine cross hairs, heavy outer posts, mil dots, a faint lens
@@ -591,6 +583,14 @@ void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& l
   auto* shooter = shooterGo->AddComponent<ShootBullet>();
   shooter->BulletCam = bc;
   shooter->bulletinitPos = weapon->muzzle() ? weapon->muzzle()->gameObject() : nullptr;
+  // The film starts at the muzzle of the weapon in hand, which the kit picks only when play begins
+  // and the player may switch at any time.
+  Handle<WeaponOrder> order = player->GetComponent<WeaponOrder>();
+  order->switched.Subscribe(shooter, [shooter = Handle<ShootBullet>(shooter), order](int) {
+    FpsWeapon* held = order ? order->currentWeapon() : nullptr;
+    if (ShootBullet* s = shooter.get(); s && held && held->muzzle())
+      s->bulletinitPos = held->muzzle()->gameObject();
+  });
   shooter->isActivateLastBullet = GameManager::BulletCamOnFinalKill();
 
   GameObject* animGo = GameObject::Create("PlayerAnimations");

@@ -87,6 +87,98 @@ TEST_F(EngineLifecycleTest, UpdatesRunInCreationOrder) {
   EXPECT_EQ(calls, (Calls{"b.Start", "a.Start", "b.Update", "a.Update"}));
 }
 
+// Switches another object on from its Start.
+class Opener : public Recorder {
+ public:
+  using Recorder::Recorder;
+  GameObject* target = nullptr;
+  void Start() override {
+    Recorder::Start();
+    target->SetActive(true);
+  }
+};
+
+// Components that cannot start yet wait off the start list; each way back must start them on time, in
+// creation order, once, and Updates keep the creation order however late a component started.
+TEST_F(EngineLifecycleTest, ComponentsWaitingToStartStartOnTimeInCreationOrder) {
+  GameObject* early = GameObject::Create("early");
+  early->SetActive(false);
+  early->AddComponent<Recorder>(&calls, "early");
+  GameObject* opener = GameObject::Create("opener");
+  opener->SetActive(false);
+  auto* open = opener->AddComponent<Opener>(&calls, "opener");
+  GameObject* late = GameObject::Create("late");
+  late->SetActive(false);
+  late->AddComponent<Recorder>(&calls, "late");
+  open->target = late;
+  GameObject* off = GameObject::Create("off");
+  auto* disabled = off->AddComponent<Recorder>(&calls, "off");
+  disabled->SetEnabled(false);
+  calls.clear();
+  Step();
+  EXPECT_TRUE(calls.empty()) << "nothing can start yet";
+
+  opener->SetActive(true);
+  calls.clear();
+  Step();
+  // "late" comes after the opener in creation order, so it starts in the same pass.
+  EXPECT_EQ(calls, (Calls{"opener.Start", "late.Awake", "late.OnEnable", "late.Start", "opener.Update",
+                          "late.Update"}));
+  calls.clear();
+  Step(5);
+  EXPECT_EQ(CountOf(calls, "early.Start") + CountOf(calls, "off.Start"), 0u);
+
+  // Back on after frames of waiting: before the first Update, and Updates in creation order.
+  early->SetActive(true);
+  disabled->SetEnabled(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (Calls{"early.Start", "off.Start", "early.Update", "opener.Update", "late.Update",
+                          "off.Update"}));
+  calls.clear();
+  off->SetActive(false);
+  off->SetActive(true);
+  early->SetActive(false);
+  early->SetActive(true);
+  Step(2);
+  EXPECT_EQ(CountOf(calls, "early.Start") + CountOf(calls, "off.Start"), 0u) << "Start runs once";
+  EXPECT_EQ(CountOf(calls, "early.Update"), 2u);
+}
+
+TEST_F(EngineLifecycleTest, AnOpenerLaterInCreationOrderStartsItsTargetNextFrame) {
+  GameObject* target = GameObject::Create("target");
+  target->SetActive(false);
+  target->AddComponent<Recorder>(&calls, "target");
+  GameObject* opener = GameObject::Create("opener");
+  opener->AddComponent<Opener>(&calls, "opener")->target = target;
+  Step();
+  EXPECT_EQ(CountOf(calls, "target.Start"), 0u) << "its turn in the pass had gone by";
+  EXPECT_EQ(CountOf(calls, "target.Update"), 0u);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (Calls{"target.Start", "target.Update", "opener.Update"}));
+}
+
+TEST_F(EngineLifecycleTest, AWaitingComponentThatIsDestroyedNeverStarts) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  auto* r = go->AddComponent<Recorder>(&calls, "a");
+  GameObject* other = GameObject::Create("b");
+  auto* d = other->AddComponent<Recorder>(&calls, "b");
+  d->SetEnabled(false);
+  Step(2);
+  Destroy(go);
+  Destroy(d);
+  Step();
+  go = nullptr;
+  r = nullptr;
+  other->AddComponent<Recorder>(&calls, "c");
+  Step(2);
+  EXPECT_EQ(CountOf(calls, "a.Start") + CountOf(calls, "b.Start"), 0u);
+  EXPECT_EQ(CountOf(calls, "c.Start"), 1u);
+  EXPECT_EQ(CountOf(calls, "c.Update"), 2u);
+}
+
 // Removes its own object as soon as it wakes, as a duplicate single instance does.
 class SelfDestroyer : public Recorder {
  public:

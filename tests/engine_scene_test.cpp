@@ -150,6 +150,48 @@ TEST_F(EngineSceneTest, AsyncLoadProgressRisesThenTheSceneChanges) {
   EXPECT_LT(progress[progress.size() - 2], 1.0f);
 }
 
+// A load asked for while a background one is still under way replaces it. The replaced operation
+// never loads its scene, and it ends (done, marked superseded) when the load that replaced it is done,
+// so a caller waiting on it is not left waiting for ever.
+TEST_F(EngineSceneTest, ALoadThatReplacesABackgroundOneEndsItWhenItIsDone) {
+  Engine::RegisterScene("SceneTestHarbour", [] { GameObject::Create("HarbourRoot"); });
+  struct Case {
+    const char* what;
+    bool replaceInBackground;
+  } cases[] = {{"replaced by a direct load", false}, {"replaced by another background load", true}};
+  for (const Case& k : cases) {
+    engine.LoadScene("SceneTestMenu");
+    Step();
+    engine.SetAsyncLoadSeconds(0.25);
+    auto first = SceneManager::LoadSceneAsync("SceneTestCity");
+    ASSERT_NE(first, nullptr);
+    Step(3);
+    ASSERT_FALSE(first->isDone) << k.what;
+    std::shared_ptr<AsyncOperation> second;
+    if (k.replaceInBackground)
+      second = SceneManager::LoadSceneAsync("SceneTestHarbour");
+    else
+      engine.LoadScene("SceneTestHarbour");
+    EXPECT_TRUE(first->superseded) << k.what;
+    EXPECT_FALSE(first->isDone) << k.what << ": not before the replacing load";
+    for (int i = 0; i < 60 && SceneManager::GetActiveSceneName() != "SceneTestHarbour"; ++i) {
+      EXPECT_FALSE(first->isDone) << k.what;
+      Step();
+    }
+    ASSERT_EQ(SceneManager::GetActiveSceneName(), "SceneTestHarbour") << k.what;
+    EXPECT_TRUE(first->isDone) << k.what;
+    EXPECT_FLOAT_EQ(first->progress, 1.0f) << k.what;
+    if (second) {
+      EXPECT_TRUE(second->isDone) << k.what;
+      EXPECT_FALSE(second->superseded) << k.what;
+    }
+    Step(30);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "SceneTestHarbour")
+        << k.what << ": the replaced scene never loads";
+    EXPECT_EQ(GameObject::Find("CityRoot"), nullptr) << k.what;
+  }
+}
+
 TEST_F(EngineSceneTest, BuilderFieldsAreInPlaceWhenAwakeRuns) {
   struct Reader : Component {
     int value = 0;

@@ -219,6 +219,48 @@ TEST_F(EngineDelayedCallTest, RepeatingCallCanCancelItself) {
   EXPECT_EQ(calls, 2);
 }
 
+// Frames with nothing due skip the search for due calls; each way the earliest due time can move must
+// still be seen.
+TEST_F(EngineDelayedCallTest, EarlierAndRescheduledCallsRunOnTimeAmongLaterOnes) {
+  std::vector<std::pair<std::string, int64_t>> ran;  // name, frame it ran in
+  auto note = [&](const char* name) { return [&ran, name] { ran.emplace_back(name, Time::frameCount()); }; };
+  int64_t start = Time::frameCount();
+  runner->Invoke("late", 1.0, note("late"));
+  Step(6);                                      // 0.1 s
+  runner->Invoke("early", 0.2, note("early"));  // due at 0.3 s, before "late"
+  runner->Invoke("moved", 0.1, note("moved"));
+  runner->CancelInvoke("moved");
+  runner->Invoke("moved", 0.5, note("moved"));  // due at 0.6 s, not 0.2 s
+  Step(60);
+  ASSERT_EQ(ran.size(), 3u);
+  struct Want {
+    const char* name;
+    int64_t frame;  // 1/60 s frames after the start
+  } want[] = {{"early", 18}, {"moved", 36}, {"late", 60}};
+  for (size_t i = 0; i < ran.size(); ++i) {
+    EXPECT_EQ(ran[i].first, want[i].name) << i;
+    EXPECT_NEAR(static_cast<double>(ran[i].second - start), static_cast<double>(want[i].frame), 1.0)
+        << want[i].name;
+  }
+}
+
+// Delayed calls belong to their component, not to its object's active state: unlike sequences they go
+// on while the object is switched off, and end with the component.
+TEST_F(EngineDelayedCallTest, GoOnWhileTheObjectIsOffAndEndWithTheComponent) {
+  runner->Invoke("Fire", 0.1, [this] { ++calls; });
+  runner->gameObject()->SetActive(false);
+  EXPECT_TRUE(runner->IsInvoking("Fire"));
+  Step(10);
+  EXPECT_EQ(calls, 1);
+  runner->gameObject()->SetActive(true);
+  runner->InvokeRepeating("Tick", 0.1, 0.1, [this] { ++calls; });
+  Step(7);
+  EXPECT_EQ(calls, 2);
+  Destroy(runner);
+  Step(30);
+  EXPECT_EQ(calls, 2) << "no call after the component is gone";
+}
+
 TEST_F(EngineDelayedCallTest, CallsRunInOrderOfTheirDueTime) {
   std::string order;
   runner->Invoke("late", 0.3, [&] { order += "l"; });

@@ -1,7 +1,9 @@
 // Transform arithmetic in the game's axes: parenting, Euler angles and look rotations.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "tests/engine_fixture.h"
 
@@ -104,6 +106,54 @@ INSTANTIATE_TEST_SUITE_P(Angles, EngineEulerRoundTrip,
                                            Vec3(10, 20, 30), Vec3(-30, 200, 15), Vec3(89, 10, 5),
                                            Vec3(90, 30, 0), Vec3(-90, 0, 45), Vec3(270, 359, 1),
                                            Vec3(45, -135, 170), Vec3(179, 1, -179)));
+
+// World poses are kept between uses; every way a pose up the tree can change must reach them. The
+// reference works the pose out from the local fields alone, every time.
+Mat4 ReferenceMatrix(const Transform* t) {
+  Mat4 local = glm::translate(Mat4(1), t->localPosition) * glm::mat4_cast(t->localRotation) *
+               glm::scale(Mat4(1), t->localScale);
+  return t->parent() ? ReferenceMatrix(t->parent()) * local : local;
+}
+Quat ReferenceRotation(const Transform* t) {
+  return t->parent() ? glm::normalize(ReferenceRotation(t->parent()) * t->localRotation) : t->localRotation;
+}
+Vec3 ReferenceScale(const Transform* t) {
+  return t->parent() ? ReferenceScale(t->parent()) * t->localScale : t->localScale;
+}
+
+TEST_F(EngineTransformTest, KeptWorldPosesFollowEveryChangeUpTheTree) {
+  std::mt19937 rng(11);
+  auto u = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  std::vector<Transform*> nodes{parent, child};
+  for (int i = 0; i < 8; ++i) nodes.push_back(GameObject::Create("n" + std::to_string(i))->transform());
+  auto pick = [&] { return nodes[std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(rng)]; };
+  for (int step = 0; step < 800; ++step) {
+    Transform* t = pick();
+    switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
+      case 0: t->localPosition = Vec3(u(-5, 5), u(-5, 5), u(-5, 5)); break;
+      case 1: t->localRotation = math::Euler(u(-180, 180), u(-180, 180), u(-180, 180)); break;
+      case 2: t->localScale = Vec3(u(0.5f, 2), u(0.5f, 2), u(0.5f, 2)); break;
+      case 3:
+        t->SetParent(std::uniform_int_distribution<int>(0, 4)(rng) == 0 ? nullptr : pick(), step % 2 == 0);
+        break;
+      case 4: t->SetPosition(Vec3(u(-5, 5), u(-5, 5), u(-5, 5))); break;
+      case 5: t->Rotate(Vec3(0, u(-90, 90), 0)); break;
+    }
+    // Read some poses between changes, so kept results exist to go stale.
+    for (int k = 0; k < 3; ++k) {
+      Transform* q = pick();
+      Mat4 want = ReferenceMatrix(q);
+      Mat4 got = q->localToWorldMatrix();
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+          ASSERT_NEAR(got[c][r], want[c][r], 1e-3f * (1 + std::abs(want[c][r]))) << "step " << step;
+      Vec3 p = q->position();
+      ASSERT_NEAR(glm::distance(p, Vec3(want[3])), 0, 1e-3f * (1 + glm::length(p))) << "step " << step;
+      ASSERT_GT(std::abs(glm::dot(q->rotation(), ReferenceRotation(q))), 1 - 1e-4f) << "step " << step;
+      ASSERT_NEAR(glm::distance(q->lossyScale(), ReferenceScale(q)), 0, 1e-3f) << "step " << step;
+    }
+  }
+}
 
 TEST(EngineEulerAngles, PlainAnglesReadBackUnchanged) {
   ExpectNear(math::EulerAngles(math::Euler(10, 20, 30)), Vec3(10, 20, 30), 1e-3f);

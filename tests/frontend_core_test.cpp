@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Runtime.h"
@@ -60,6 +63,32 @@ TEST(ClipLibrary, ALoopingClipJoinsWithoutAClick) {
   }
 }
 
+// The backend's copy: the same cleaned samples as the kept clip, made each time and never kept.
+TEST(ClipLibrary, AMadeClipIsCleanedLikeTheKeptOneAndNotKept) {
+  static int made = 0;
+  ClipLibrary::Register("test_wild", [] {
+    ++made;
+    AudioClip c;
+    c.samples = {0.5f, 3.0f, -2.0f, std::nanf(""), INFINITY};
+    return c;
+  });
+  const std::vector<float> cleaned = {0.5f, 1.0f, -1.0f, 0.0f, 0.0f};
+  for (int i = 0; i < 2; ++i) {
+    std::optional<AudioClip> c = ClipLibrary::Make("test_wild");
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->samples, cleaned);
+  }
+  EXPECT_EQ(made, 2) << "each Make runs the generator; nothing is kept";
+  const AudioClip* kept = ClipLibrary::Get("test_wild");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->samples, cleaned);
+  std::optional<AudioClip> again = ClipLibrary::Make("test_wild");
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->samples, cleaned);
+  EXPECT_EQ(made, 3) << "a clip already kept is copied, not made again";
+  EXPECT_FALSE(ClipLibrary::Make("no_such_clip").has_value());
+}
+
 TEST(TextureLibrary, MakesPicturesOnceAndRefusesUnknownNames) {
   const TextureImage* scope = TextureLibrary::Get("scope");
   ASSERT_NE(scope, nullptr);
@@ -78,6 +107,29 @@ TEST(TextureLibrary, MakesPicturesOnceAndRefusesUnknownNames) {
   ASSERT_NE(broken, nullptr);
   EXPECT_EQ(broken->width, 1) << "a generator with too few pixels gives one white pixel, not a bad upload";
   EXPECT_EQ(broken->Pixel(0, 0), 0xFFFFFFFFu);
+}
+
+// The one picture maker every drawn texture goes through: each pixel centre once, rows from the top,
+// white and opaque where nothing is drawn, channels clamped and rounded.
+TEST(TextureLibrary, PaintVisitsEachPixelCentreAndClampsTheChannels) {
+  std::vector<std::pair<float, float>> seen;
+  TextureImage img = TextureLibrary::Paint(2, 2, [&seen](float u, float v, float* c) {
+    seen.emplace_back(u, v);
+    if (u > 0.5f && v < 0.5f) {  // top right
+      c[0] = 1.5f;
+      c[1] = -0.2f;
+      c[2] = 0.5f;
+    }
+    if (u < 0.5f && v > 0.5f) c[3] = 0;  // bottom left
+  });
+  const std::vector<std::pair<float, float>> centres = {
+      {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+  EXPECT_EQ(seen, centres);
+  ASSERT_EQ(img.rgba.size(), 16u);
+  EXPECT_EQ(img.Pixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(img.Pixel(1, 0), 0xFF0080FFu);
+  EXPECT_EQ(img.Pixel(0, 1), 0xFFFFFF00u);
+  EXPECT_EQ(img.Pixel(1, 1), 0xFFFFFFFFu);
 }
 
 class AppServicesTest : public ::testing::Test {

@@ -328,5 +328,23 @@ TEST_F(LoadoutTest, BackLeavesForTheWeaponStore) {
   EXPECT_EQ(engine->activeSceneName(), "WeaponScreen_New");
 }
 
+// Content read afresh while the screen is open (here: to nothing at all) leaves the screen the weapons
+// it opened with; the sanitizer build also sees that nothing reads a freed asset.
+TEST_F(LoadoutTest, AContentReloadWhileTheScreenIsOpenLeavesItTheWeaponsItOpenedWith) {
+  Resources::SetRoot(std::string(LONGSHOT_TEST_DATA) + "/empty-resources");
+  WeaponsAsset::ReloadShared();
+  ASSERT_TRUE(Asset().weaponsData.empty());
+  Fund(300, 0);
+  Show(0, 2);
+  EXPECT_EQ(Screen().txtWeaponNameInWeaponScreen->text, "RAVEN");
+  EXPECT_TRUE(On(Screen().btnBuy));
+  Store().BuyClick(0, 2);
+  EXPECT_EQ(Coins().Coin(), 0);
+  EXPECT_TRUE(On(Screen().btnEquipe));
+  Store().EquipeClick();
+  EXPECT_EQ(Count(Prefs::GetString("LoadoutWeaponsData"), "\"selected\":\"true\""), 2);
+  EXPECT_TRUE(Store().weaponsAsset->weaponsData[0].weaponsList[2].selected);
+}
+
 }  // namespace
 }  // namespace ls

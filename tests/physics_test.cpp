@@ -171,6 +171,36 @@ TEST_F(PhysicsTest, StandingCollidersFollowSizeScaleAndReparenting) {
   EXPECT_EQ(HitName({0, 20, 0}, {0, 0, 1}), "wall");
 }
 
+// Only awake objects have their bounds refreshed by the world; every other way an object comes to be
+// somewhere else must still reach the rays: a body that fell, a body put to sleep and then moved by a
+// script, and a standing collider moved each frame.
+TEST_F(PhysicsTest, RaysFindFallenSleepingAndScriptMovedObjectsWhereTheyAreNow) {
+  Box("ground", {0, -0.5f, 0}, {50, 1, 50});
+  GameObject* ball = Ball("ball", {0, 6, 0});
+  Run(0.6);
+  float y = ball->transform()->position().y;
+  ASSERT_LT(y, 4.9f) << "the ball falls";
+  EXPECT_EQ(HitName({-5, y, 0}, {1, 0, 0}), "ball");
+  EXPECT_EQ(HitName({-5, 6, 0}, {1, 0, 0}), "");
+
+  auto* rb = ball->GetComponent<Rigidbody>();
+  Run(4);
+  ASSERT_TRUE(rb->IsSleeping()) << "a ball at rest for seconds sleeps";
+  ball->transform()->localPosition = {20, 0.5f, 0};
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(HitName({20, 0.5f, -5}, {0, 0, 1}), "ball");
+  EXPECT_EQ(HitName({0, 0.5f, -5}, {0, 0, 1}), "");
+
+  GameObject* wall = Box("wall", {0, 2, 10}, {1, 1, 1});
+  wall->AddComponent<Mover>()->speed = 6;
+  for (int i = 0; i < 30; ++i) {
+    engine.Frame(1.0 / 60);
+    float x = wall->transform()->position().x;
+    ASSERT_EQ(HitName({x, 2, 0}, {0, 0, 1}), "wall") << "frame " << i;
+    ASSERT_EQ(HitName({x - 0.7f, 2, 0}, {0, 0, 1}), "") << "frame " << i;
+  }
+}
+
 TEST_F(PhysicsTest, MeshColliderIsRebuiltWhenItsMeshChanges) {
   GameObject* g = GameObject::Create("ground");
   auto* mc = g->AddComponent<MeshCollider>();

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "platform/engine/Runtime.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/WeaponOrder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/Prefs.h"
+#include "play/GameManager.h"
+#include "play/ShootBullet.h"
 #include "tests/GameFixture.h"
 #include "weapons/Unlok_Wepons.h"
 #include "weapons/WeaponData.h"
@@ -23,6 +26,7 @@ class WeaponHandoffTest : public testing::GameFixture {
   }
   void TearDown() override {
     GameFixture::TearDown();
+    Resources::SetRoot(LONGSHOT_SOURCE_RESOURCES);
     WeaponData::ReloadShared();
   }
   // What the weapon store leaves in the store after equipping `weapon` in `skin`.
@@ -92,6 +96,77 @@ TEST_F(WeaponHandoffTest, AStoredWeaponOutsideTheMissionsWeaponsStartsWithWeapon
   ASSERT_NE(Kit(), nullptr);
   EXPECT_EQ(Kit()->current(), 1);
   EXPECT_TRUE(Log::Contains("stored weapon 40 is not in the mission's weapons; starting with weapon 0"));
+}
+
+// Every weapon of the rig has the same model, so each muzzle is moved to a place of its own: a film
+// that starts at any muzzle but the held one shows up as a wrong start point.
+struct FilmCase {
+  const char* name;
+  int switchTo;    // a slot to switch to before the shot; -1 keeps the equipped weapon
+  bool finalKill;  // the filmed final kill, else the film from the muzzle point
+};
+
+class BulletFilmStartTest : public WeaponHandoffTest, public ::testing::WithParamInterface<FilmCase> {};
+
+TEST_P(BulletFilmStartTest, StartsAtTheMuzzleOfTheWeaponInHand) {
+  const FilmCase& c = GetParam();
+  Equipped(2, 0);
+  Prefs::SetInt("gun4", 1);
+  Play();
+  WeaponOrder* kit = Kit();
+  ShootBullet* shooter = ShootBullet::ins.get();
+  GameManager* game = GameManager::Instance.get();
+  ASSERT_NE(kit, nullptr);
+  ASSERT_NE(shooter, nullptr);
+  ASSERT_NE(game, nullptr);
+  for (size_t slot = 0; slot < kit->slots.size(); ++slot)
+    if (FpsWeapon* w = kit->slots[slot].weapon.get()) w->muzzle()->localPosition.x = 0.1f * slot;
+  if (c.switchTo >= 0) {
+    ASSERT_TRUE(kit->Select(c.switchTo));
+    Frames(1);
+  }
+  ASSERT_EQ(kit->current(), c.switchTo >= 0 ? c.switchTo : 3);
+  const Vec3 muzzle = kit->currentWeapon()->muzzle()->position();
+  Vec3 start(0);
+  if (c.finalKill) {
+    shooter->isActivateLastBullet = true;
+    GameManager::enemyDeadCount = game->totalenemies - 1;
+    game->OnDieEnemy();
+    ASSERT_TRUE(shooter->flying());
+    start = shooter->StartPos;
+  } else {
+    shooter->FireBulletNew(Vec3(0), muzzle + Vec3(0, 0, 20), math::Identity());
+    ASSERT_NE(shooter->Bullet.get(), nullptr);
+    start = shooter->Bullet->transform()->position();
+  }
+  EXPECT_LT(glm::length(start - muzzle), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WeaponInHand, BulletFilmStartTest,
+                         ::testing::Values(FilmCase{"EquippedFinalKill", -1, true},
+                                           FilmCase{"EquippedMuzzlePoint", -1, false},
+                                           FilmCase{"SwitchedFinalKill", 5, true},
+                                           FilmCase{"SwitchedMuzzlePoint", 5, false}),
+                         [](const ::testing::TestParamInfo<FilmCase>& info) { return info.param.name; });
+
+// Content read afresh during a mission (here: to nothing at all) leaves the weapons their skins: a
+// switch dresses the new weapon from what the mission started with, never from a freed asset.
+TEST_F(WeaponHandoffTest, AContentReloadDuringTheMissionLeavesTheSwitchedWeaponItsSkin) {
+  Equipped(2, 1);
+  Prefs::SetInt("gun4", 1);
+  Play();
+  const std::string skin = WeaponData::Shared().weaponsList[2].texturesForWeapons[1].texture;
+  Resources::SetRoot(std::string(LONGSHOT_TEST_DATA) + "/empty-resources");
+  WeaponData::ReloadShared();
+  ASSERT_TRUE(WeaponData::Shared().weaponsList.empty());
+  WeaponOrder* kit = Kit();
+  ASSERT_NE(kit, nullptr);
+  ASSERT_TRUE(kit->Select(5));
+  Frames(1);
+  auto renderers = kit->currentWeapon()->gameObject()->GetComponentsInChildren<MeshRenderer>();
+  ASSERT_FALSE(renderers.empty());
+  for (MeshRenderer* r : renderers) EXPECT_EQ(r->material.texture, skin);
+  EXPECT_EQ(Prefs::GetInt("WeaponID"), 2);
 }
 
 }  // namespace

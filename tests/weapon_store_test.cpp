@@ -388,5 +388,28 @@ TEST_F(WeaponStoreTest, EveryButtonIsHarmlessWithoutWeaponStoreData) {
   SUCCEED() << "no crash, no out-of-range read (the sanitizer build checks the latter)";
 }
 
+// Content read afresh while the screen is open (here: to nothing at all) leaves the screen the weapons
+// it opened with; the sanitizer build also sees that nothing reads a freed asset.
+TEST_F(WeaponStoreTest, AContentReloadWhileTheScreenIsOpenLeavesItTheWeaponsItOpenedWith) {
+  Open("WeaponScreen_New");
+  Fund(250, 0);
+  Browse(0, 1);
+  Resources::SetRoot(std::string(LONGSHOT_TEST_DATA) + "/empty-resources");
+  WeaponData::ReloadShared();
+  ASSERT_TRUE(Data().weaponsList.empty());
+  // The skin arrows, the prices and a purchase all still work on the shown weapon.
+  Screen().Right();
+  EXPECT_EQ(WeaponHandler::selectedIndexForTexture, 2);
+  EXPECT_EQ(ModelTexture(), "skin_arctic");
+  EXPECT_EQ(Label("WeaponListPanel/BuyButtons/CashButton"), "250");
+  Screen().BuySelectedWeaponWithCash();
+  Frames(1);
+  EXPECT_EQ(Coins().Coin(), 0);
+  EXPECT_EQ(Prefs::GetInt("WeaponTextureID"), 2);
+  EXPECT_TRUE(Screen().weaponData->weaponsList[0].texturesForWeapons[2].buy);
+  Screen().Left();
+  EXPECT_EQ(ModelTexture(), "skin_desert");
+}
+
 }  // namespace
 }  // namespace ls

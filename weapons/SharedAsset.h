@@ -1,5 +1,6 @@
 // The one copy of a content asset for the run, read from resources/<Asset::ResourceName>.json on
-// first use; every scene shares it.
+// first use; every scene shares it. A screen that keeps the asset beyond one call holds it with Hold(),
+// so a reload while the screen is open leaves it the copy it started with.
 #pragma once
 
 #include <memory>
@@ -14,14 +15,16 @@ namespace ls {
 template <typename Asset>
 class SharedAsset {
  public:
-  static Asset& Get() {
+  static Asset& Get() { return *Hold(); }
+
+  static std::shared_ptr<Asset> Hold() {
     if (!Slot()) Reload();
-    return *Slot();
+    return Slot();
   }
 
   // Reads the asset afresh; each problem of the content is logged and what can be used is kept.
   static void Reload() {
-    auto asset = std::make_unique<Asset>();
+    auto asset = std::make_shared<Asset>();
     const std::string file = Asset::ResourceName + ".json";
     if (auto text = Resources::LoadText(Asset::ResourceName)) {
       std::vector<std::string> problems;
@@ -34,8 +37,8 @@ class SharedAsset {
   }
 
  private:
-  static std::unique_ptr<Asset>& Slot() {
-    static std::unique_ptr<Asset> slot;
+  static std::shared_ptr<Asset>& Slot() {
+    static std::shared_ptr<Asset> slot;
     return slot;
   }
 };

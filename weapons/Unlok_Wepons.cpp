@@ -22,7 +22,7 @@ constexpr float kFeetToUnits = 0.3048f;
 
 void Unlok_Wepons::Awake() {
   Instance = this;
-  if (!weaponData) weaponData = &WeaponData::Shared();
+  if (!weaponData) weaponData = WeaponData::HoldShared();
   // A mission may come before any visit to the store this run: the saved flags count all the same.
   weaponData->EnsureSavedLoaded();
   WeaponOrder* kit = order.get();

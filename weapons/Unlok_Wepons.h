@@ -2,6 +2,7 @@
 // one as the first, to the first-person kit's weapon order (the game's weapon n at slot n + 1).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -19,7 +20,8 @@ class Unlok_Wepons : public Component {
  public:
   static inline Handle<Unlok_Wepons> Instance;
 
-  WeaponData* weaponData = nullptr;         // the shared asset unless a builder sets another
+  // The shared asset unless a builder sets another; held, so a content reload cannot pull it away.
+  std::shared_ptr<WeaponData> weaponData;
   std::vector<Handle<GameObject>> weapons;  // the game's weapon n at position n
   Handle<WeaponOrder> order;                // the kit's slots; slot n + 1 holds weapons[n]
 

@@ -25,6 +25,8 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 WeaponData& WeaponData::Shared() { return SharedAsset<WeaponData>::Get(); }
 
+std::shared_ptr<WeaponData> WeaponData::HoldShared() { return SharedAsset<WeaponData>::Hold(); }
+
 void WeaponData::ReloadShared() { SharedAsset<WeaponData>::Reload(); }
 
 WeaponData WeaponData::Read(std::string_view text, std::vector<std::string>& problems) {

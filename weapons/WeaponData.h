@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ class WeaponData {
 
   // The one asset of the run, read from resources/weapon-store.json on first use; every scene shares it.
   static WeaponData& Shared();
+  // The same asset, kept alive for as long as the caller holds it, even across ReloadShared.
+  static std::shared_ptr<WeaponData> HoldShared();
   // Reads the asset afresh (a new run of the game, or a test).
   static void ReloadShared();
 

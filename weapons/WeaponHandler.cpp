@@ -28,7 +28,7 @@ void SetActive(const Handle<GameObject>& object, bool value) {
 
 void WeaponHandler::Awake() {
   Instance = this;
-  if (!weaponData) weaponData = &WeaponData::Shared();
+  if (!weaponData) weaponData = WeaponData::HoldShared();
 }
 
 void WeaponHandler::Start() {

@@ -2,6 +2,7 @@
 // weapon in an owned skin.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -24,7 +25,8 @@ class WeaponHandler : public Component {
   static inline int selectedIndexForWeapon = 0;
   static inline int selectedIndexForTexture = 0;
 
-  WeaponData* weaponData = nullptr;  // the shared asset unless a builder sets another
+  // The shared asset unless a builder sets another; held, so a content reload cannot pull it away.
+  std::shared_ptr<WeaponData> weaponData;
   Handle<GameObject> weaponPosObject;
   Handle<GameObject> BottomMenuPanel;
   Handle<GameObject> WeaponListPanel;

@@ -27,7 +27,7 @@ bool WeaponStore::Valid(int cat, int list) const {
 
 void WeaponStore::Awake() {
   Instance = this;
-  if (!weaponsAsset) weaponsAsset = &WeaponsAsset::Shared();
+  if (!weaponsAsset) weaponsAsset = WeaponsAsset::HoldShared();
   if (mu_GlobalValue::FirstOpen() != 1) {
     mu_GlobalValue::SetFirstOpen(1);
     SaveGame();

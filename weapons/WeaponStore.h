@@ -2,6 +2,7 @@
 // way into the customization panel.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ class WeaponStore : public Component {
  public:
   static inline Handle<WeaponStore> Instance;
 
-  WeaponsAsset* weaponsAsset = nullptr;  // the shared asset unless a builder sets another
+  // The shared asset unless a builder sets another; held, so a content reload cannot pull it away.
+  std::shared_ptr<WeaponsAsset> weaponsAsset;
   Handle<mu_Loadout> mu_loadout;
   int currentCatId = 0;
   int currentListId = 0;

@@ -31,6 +31,8 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 WeaponsAsset& WeaponsAsset::Shared() { return SharedAsset<WeaponsAsset>::Get(); }
 
+std::shared_ptr<WeaponsAsset> WeaponsAsset::HoldShared() { return SharedAsset<WeaponsAsset>::Hold(); }
+
 void WeaponsAsset::ReloadShared() { SharedAsset<WeaponsAsset>::Reload(); }
 
 WeaponsAsset WeaponsAsset::Read(std::string_view text, std::vector<std::string>& problems) {

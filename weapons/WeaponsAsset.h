@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,8 @@ class WeaponsAsset {
   std::vector<WeaponsData> weaponsData;
 
   static WeaponsAsset& Shared();
+  // The same asset, kept alive for as long as the caller holds it, even across ReloadShared.
+  static std::shared_ptr<WeaponsAsset> HoldShared();
   static void ReloadShared();
   // Each broken rule appends one problem naming the category, weapon or part. Never throws.
   static WeaponsAsset Read(std::string_view text, std::vector<std::string>& problems);

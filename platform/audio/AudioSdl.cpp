@@ -64,7 +64,8 @@ void AudioSdl::SetPaused(bool paused) {
 
 Mix_Chunk* AudioSdl::Chunk(const std::string& clip) {
   if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-  const AudioClip* c = ClipLibrary::Get(clip);
+  // The mixer keeps its own 16-bit copy, so the float samples are made for it and let go.
+  std::optional<AudioClip> c = ClipLibrary::Make(clip);
   if (!c || c->samples.empty()) {
     Log::Warning("No audio clip named '" + clip + "'");
     return chunks_[clip] = nullptr;

@@ -142,6 +142,13 @@ std::map<std::string, Entry, std::less<>>& Table() {
   return t;
 }
 
+// Out-of-range or broken samples from a generator become silence or full scale, never noise.
+AudioClip Cleaned(const Entry& e) {
+  AudioClip c = e.generator ? e.generator() : AudioClip{};
+  for (float& s : c.samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+  return c;
+}
+
 }  // namespace
 
 float AudioClip::Peak() const {
@@ -162,11 +169,15 @@ const AudioClip* ClipLibrary::Get(std::string_view name) {
   auto it = Table().find(name);
   if (it == Table().end()) return nullptr;
   Entry& e = it->second;
-  if (!e.clip) {
-    e.clip = std::make_unique<AudioClip>(e.generator ? e.generator() : AudioClip{});
-    for (float& s : e.clip->samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-  }
+  if (!e.clip) e.clip = std::make_unique<AudioClip>(Cleaned(e));
   return e.clip.get();
+}
+
+std::optional<AudioClip> ClipLibrary::Make(std::string_view name) {
+  auto it = Table().find(name);
+  if (it == Table().end()) return std::nullopt;
+  if (it->second.clip) return *it->second.clip;
+  return Cleaned(it->second);
 }
 
 std::vector<std::string> ClipLibrary::Names() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ class ClipLibrary {
   static bool Has(std::string_view name);
   // The samples, made on first use; null for a name that is not registered.
   static const AudioClip* Get(std::string_view name);
+  // The same samples made afresh and not kept, for a backend that holds its own converted copy.
+  static std::optional<AudioClip> Make(std::string_view name);
   static std::vector<std::string> Names();
 };
 

@@ -28,6 +28,7 @@ class Component : public Object {
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  uint64_t creationOrder() const { return order_; }
 
   template <class T>
   T* GetComponent() const;
@@ -83,6 +84,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool startParked_ = false;    // not started, off the start list until it is next activated
+  bool startQueued_ = false;    // on the engine's start list
   uint64_t order_ = 0;          // creation order
 };
 

@@ -13,6 +13,13 @@ namespace {
 
 Engine* g_current = nullptr;
 
+// Lists of components kept in creation order take a new member at its place.
+void InsertInOrder(std::vector<Component*>& list, Component* c, uint64_t order) {
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](uint64_t o, const Component* x) { return o < x->creationOrder(); });
+  list.insert(at, c);
+}
+
 std::map<std::string, SceneBuilder>& SceneTable() {
   static std::map<std::string, SceneBuilder> table;
   return table;
@@ -118,6 +125,7 @@ void Engine::OnComponentAttached(Component* c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
   pendingStart_.push_back(c);
+  c->startQueued_ = true;
   if (deferDepth_ > 0) {
     deferred_.push_back(c);
     return;
@@ -136,6 +144,19 @@ void Engine::Activate(Component* c) {
     c->enabledCalled_ = true;
     c->OnEnable();
   }
+  if (c->startParked_) Unpark(c);
+}
+
+void Engine::Unpark(Component* c) {
+  c->startParked_ = false;
+  if (c->started_ || !c->alive()) return;
+  if (!c->startQueued_) {
+    c->startQueued_ = true;
+    InsertInOrder(pendingStart_, c, c->order_);
+  }
+  // During the start pass, one later in creation order than the component starting now still starts
+  // in this pass, as it would have had it stayed on the list.
+  if (startPass_) InsertInOrder(lateStarts_, c, c->order_);
 }
 
 void Engine::Deactivate(Component* c) {
@@ -172,13 +193,15 @@ void Engine::PropagateActive(GameObject* object, bool nowActive) {
         }
       }
       if (object->activeInHierarchy()) Activate(c);
-    } else {
+    } else if (!object->activeInHierarchy()) {  // a callback may have switched it back on
       Deactivate(c);
     }
   }
+  // A callback may have moved a child elsewhere: it was told by that move, not by this one.
   std::vector<Transform*> kids = object->transform_.children();
   for (Transform* t : kids)
-    if (t->gameObject()->activeSelf_) PropagateActive(t->gameObject(), nowActive);
+    if (t->parent() == &object->transform_ && t->gameObject()->activeSelf_)
+      PropagateActive(t->gameObject(), nowActive);
 }
 
 void Engine::OnActiveChanged(GameObject* object, bool wasActive) {
@@ -318,12 +341,16 @@ void Engine::AddInvoke(Component* owner, const std::string& name, double delay, 
   d->due = time_.time + std::max(0.0, delay);
   d->rate = std::max(0.0, rate);
   d->call = std::move(call);
+  earliestDue_ = delayed_.empty() ? d->due : std::min(earliestDue_, d->due);
   delayed_.push_back(std::move(d));
 }
 
 void Engine::CancelInvoke(Component* owner, const std::string* name) {
   for (auto& d : delayed_)
-    if (d->owner == owner && (!name || d->name == *name)) d->cancelled = true;
+    if (!d->cancelled && d->owner == owner && (!name || d->name == *name)) {
+      d->cancelled = true;
+      ++cancelledCalls_;
+    }
 }
 
 bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
@@ -333,6 +360,12 @@ bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
 }
 
 void Engine::RunDelayed() {
+  // Most frames nothing is due yet: skip the walk, only dropping what was cancelled.
+  if (delayed_.empty() || time_.time + 1e-9 < earliestDue_) {
+    if (cancelledCalls_ > 0) std::erase_if(delayed_, [](auto& d) { return d->cancelled; });
+    cancelledCalls_ = 0;
+    return;
+  }
   // Due calls in order of their due time; a call may add or cancel others.
   for (int guard = 0; guard < 10000; ++guard) {
     DelayedCall* next = nullptr;
@@ -356,6 +389,9 @@ void Engine::RunDelayed() {
     call();
   }
   std::erase_if(delayed_, [](auto& d) { return d->cancelled; });
+  cancelledCalls_ = 0;
+  for (size_t i = 0; i < delayed_.size(); ++i)
+    earliestDue_ = i == 0 ? delayed_[i]->due : std::min(earliestDue_, delayed_[i]->due);
 }
 
 // ---- destruction ----
@@ -383,7 +419,8 @@ void Engine::DestroyComponentNow(Component* c) {
   c->MarkDead();
   GameObject* go = c->gameObject();
   std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  std::erase(pendingStart_, c);
+  if (c->started_) std::erase(updaters_, c);
   auto& list = go->components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
 }
@@ -453,6 +490,7 @@ void Engine::RunDestruction() {
   auto deadComponent = [](Component* c) { return !c || !c->alive(); };
   std::erase_if(components_, deadComponent);
   std::erase_if(pendingStart_, deadComponent);
+  std::erase_if(updaters_, deadComponent);
   std::erase_if(objects_, [](auto& o) { return !o->alive(); });
 }
 
@@ -476,7 +514,14 @@ void Engine::LoadScene(const std::string& name) {
     return;
   }
   pendingScene_ = name;
-  if (pendingAsync_) pendingAsync_.reset();
+  SupersedePendingAsync();
+}
+
+void Engine::SupersedePendingAsync() {
+  if (!pendingAsync_) return;
+  pendingAsync_->superseded = true;
+  supersededAsync_.push_back(std::move(pendingAsync_));
+  pendingAsync_.reset();
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
@@ -484,6 +529,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
     Log::Error("Scene '" + name + "' is not registered");
     return nullptr;
   }
+  SupersedePendingAsync();
   pendingAsync_ = std::make_shared<AsyncOperation>();
   pendingAsync_->sceneName = name;
   asyncElapsed_ = 0;
@@ -506,6 +552,9 @@ void Engine::DoSceneChange() {
   } else {
     return;
   }
+  // Loads replaced before this one end with it; ones replaced while it builds wait for the next.
+  std::vector<std::shared_ptr<AsyncOperation>> replaced;
+  replaced.swap(supersededAsync_);
   for (auto& hook : unloadHooks_) hook();
   for (GameObject* root : RootObjects())
     if (!root->survives_) DestroyNow(root);
@@ -522,6 +571,10 @@ void Engine::DoSceneChange() {
     op->progress = 1;
     op->isDone = true;
   }
+  for (auto& r : replaced) {
+    r->progress = 1;
+    r->isDone = true;
+  }
 }
 
 // ---- the frame ----
@@ -529,14 +582,44 @@ void Engine::DoSceneChange() {
 void Engine::SetApplicationPaused(bool paused) { pauseEvents_.push_back(paused); }
 
 void Engine::RunStarts() {
-  std::vector<Component*> batch = pendingStart_;
-  for (Component* c : batch) {
-    if (!c || !c->alive() || c->started_ || c->destroyRequested_) continue;
-    if (!c->awoken_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;
+  // In creation order, over the list as it stands (components added by a Start wait for the next
+  // frame). One that cannot start yet, asleep, disabled or on an inactive object, is parked off the
+  // list, so frames do not walk it again; activating it brings it back (Activate).
+  startBatch_.assign(pendingStart_.begin(), pendingStart_.end());
+  lateStarts_.clear();
+  startPass_ = true;
+  size_t i = 0, j = 0;
+  uint64_t last = 0;
+  for (;;) {
+    while (j < lateStarts_.size() && lateStarts_[j]->order_ <= last) ++j;  // passed: next frame
+    Component* a = i < startBatch_.size() ? startBatch_[i] : nullptr;
+    Component* b = j < lateStarts_.size() ? lateStarts_[j] : nullptr;
+    if (!a && !b) break;
+    Component* c;
+    if (a && (!b || a->order_ < b->order_)) {
+      c = a;
+      ++i;
+    } else {
+      c = b;
+      ++j;
+    }
+    last = c->order_;
+    if (!c->alive() || c->started_ || c->destroyRequested_) continue;
+    if (!c->awoken_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) {
+      c->startParked_ = true;
+      continue;
+    }
     c->started_ = true;
+    InsertInOrder(updaters_, c, c->order_);
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->destroyRequested_; });
+  startPass_ = false;
+  lateStarts_.clear();
+  std::erase_if(pendingStart_, [](Component* c) {
+    bool drop = c->started_ || c->destroyRequested_ || c->startParked_;
+    if (drop) c->startQueued_ = false;
+    return drop;
+  });
 }
 
 namespace {
@@ -548,7 +631,8 @@ bool Updates(const Component* c) {
 }  // namespace
 
 void Engine::RunUpdates() {
-  updateSnapshot_.assign(components_.begin(), components_.end());
+  // Only started components are ever updated.
+  updateSnapshot_.assign(updaters_.begin(), updaters_.end());
   for (Component* c : updateSnapshot_)
     if (Updates(c)) c->Update();
   for (Component* c : updateSnapshot_)

@@ -26,6 +26,9 @@ class AsyncOperation {
  public:
   float progress = 0;
   bool isDone = false;
+  // Another load was asked for before this one finished: it never loads, and it is done when the load
+  // that replaced it is, so nobody waits on it for ever.
+  bool superseded = false;
   std::string sceneName;
 };
 
@@ -134,6 +137,7 @@ class Engine {
 
   void EndDefer();
   void Activate(Component* c);
+  void Unpark(Component* c);
   void Deactivate(Component* c);
   void PropagateActive(GameObject* object, bool nowActive);
   void DoSceneChange();
@@ -142,6 +146,7 @@ class Engine {
   void RunDelayed();
   void RunSequences();
   void RunDestruction();
+  void SupersedePendingAsync();
   void DestroyNow(GameObject* object);
   void DestroyTree(GameObject* object);
   void DestroyComponentNow(Component* c);
@@ -150,8 +155,12 @@ class Engine {
 
   TimeState time_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order; null where destroyed
-  std::vector<Component*> pendingStart_;
+  std::vector<Component*> components_;    // creation order; null where destroyed
+  std::vector<Component*> pendingStart_;  // may start now; in creation order
+  std::vector<Component*> startBatch_;    // reused by RunStarts
+  std::vector<Component*> lateStarts_;    // brought back during RunStarts, in creation order
+  bool startPass_ = false;
+  std::vector<Component*> updaters_;        // started components, in creation order
   std::vector<Component*> updateSnapshot_;  // reused each frame to spare an allocation
   std::vector<Component*> deferred_;
   int deferDepth_ = 0;
@@ -160,6 +169,8 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::vector<std::unique_ptr<DelayedCall>> delayed_;
+  double earliestDue_ = 0;     // no live delayed call is due before this
+  size_t cancelledCalls_ = 0;  // cancelled calls still in delayed_
   uint64_t nextId_ = 1;
   Sequence* running_ = nullptr;
   bool sequencePass_ = false;  // RunSequences is walking the list: stopped ones are only marked
@@ -167,6 +178,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   std::shared_ptr<AsyncOperation> pendingAsync_;
+  std::vector<std::shared_ptr<AsyncOperation>> supersededAsync_;
   double asyncElapsed_ = 0;
   double asyncLoadSeconds_ = 0.5;
   int64_t sceneLoads_ = 0;

@@ -11,10 +11,12 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* p = transform_.parent();
+  bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then the children's states stand too
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 bool GameObject::survivesSceneChange() const {
@@ -25,8 +27,9 @@ bool GameObject::survivesSceneChange() const {
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   activeSelf_ = value;
+  RefreshActiveInHierarchy();
   if (Engine* e = Engine::Current()) e->OnActiveChanged(this, was);
 }
 

@@ -25,7 +25,8 @@ class GameObject : public Object {
   const Transform* transform() const { return &transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and SetParent, so asking costs no walk up the tree.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
   bool CompareTag(std::string_view t) const { return tag == t; }
   // True for objects kept across scene changes.
@@ -84,6 +85,8 @@ class GameObject : public Object {
   friend class Engine;
   friend class Transform;
   void Attach(std::unique_ptr<Component> c);
+  // Recomputes the cached state from the parent's, then in the children whose state changes.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -95,8 +98,9 @@ class GameObject : public Object {
 
   Transform transform_{this};
   bool activeSelf_ = true;
-  bool survives_ = false;  // set on root objects moved to the surviving set
-  bool tornDown_ = false;  // its components had their last calls; it is freed at the end of the frame
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and every ancestor
+  bool survives_ = false;          // set on root objects moved to the surviving set
+  bool tornDown_ = false;          // its components had their last calls; it is freed at the end of the frame
   std::vector<std::unique_ptr<Component>> components_;
 };
 

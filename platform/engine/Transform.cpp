@@ -2,6 +2,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -20,6 +21,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  owner_->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -32,6 +34,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -85,38 +88,62 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
-Mat4 Transform::localToWorldMatrix() const {
+namespace {
+uint64_t g_worldStamp = 0;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Transform::WorldPose& Transform::World() const {
+  WorldPose& w = world_;
+  const WorldPose* up = parent_ ? &parent_->World() : nullptr;
+  if (w.stamp != 0 && w.parent == parent_ && (!up || up->stamp == w.parentStamp) &&
+      SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
+      SameBits(w.localScale, localScale))
+    return w;
   // Translation * rotation * scale, written out: the same values without two full matrix products.
   Mat4 local = glm::mat4_cast(localRotation);
   local[0] *= localScale.x;
   local[1] *= localScale.y;
   local[2] *= localScale.z;
   local[3] = Vec4(localPosition, 1);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  w.matrix = up ? up->matrix * local : local;
+  w.rotation = up ? glm::normalize(up->rotation * localRotation) : localRotation;
+  w.scale = up ? up->scale * localScale : localScale;
+  w.parent = parent_;
+  w.parentStamp = up ? up->stamp : 0;
+  w.localPosition = localPosition;
+  w.localRotation = localRotation;
+  w.localScale = localScale;
+  w.stamp = ++g_worldStamp;
+  return w;
 }
+
+Mat4 Transform::localToWorldMatrix() const { return World().matrix; }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vec3 Transform::position() const {
   if (!parent_) return localPosition;
-  return parent_->TransformPoint(localPosition);
+  return Vec3(parent_->World().matrix * Vec4(localPosition, 1));
 }
 
 void Transform::SetPosition(Vec3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation) : localRotation;
-}
+Quat Transform::rotation() const { return parent_ ? World().rotation : localRotation; }
 
 void Transform::SetRotation(Quat world) {
   localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vec3 Transform::lossyScale() const { return parent_ ? World().scale : localScale; }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(World().matrix * Vec4(local, 1)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return Vec3(worldToLocalMatrix() * Vec4(world, 1));

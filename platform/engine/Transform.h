@@ -1,6 +1,7 @@
 // Position, rotation and scale of an object, and its place in the object tree.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -73,9 +74,24 @@ class Transform {
   friend class GameObject;
   friend class Engine;
   void DetachFromParent();
+  // The world pose, worked out again only when this transform's local pose, its parent or the parent's
+  // world pose changed since (the local fields are public, so their bits are compared at each use).
+  struct WorldPose {
+    uint64_t stamp = 0;  // 0: never worked out; otherwise unique to this result
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    Vec3 localPosition{0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1};
+    Mat4 matrix{1};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+  };
+  const WorldPose& World() const;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldPose world_;
 };
 
 }  // namespace ls

@@ -289,11 +289,8 @@ void FpsEnemy::Update() {
       lastKnown_ = p->transform()->position();
       FaceTowards(lastKnown_, dt);
       if (!busy) PlayAnim("aim");
-      bool sees = CanSeePlayer();
-      if (sees)
-        lostSightSince_ = -1;
-      else if (lostSightSince_ < 0)
-        lostSightSince_ = now;
+      // Sight is only asked once a shot is due: before that nothing below depends on it.
+      bool sees = now + 1e-7 >= nextShot_ && CanSeePlayer();
       while (sees && now + 1e-7 >= nextShot_) {
         FireAtPlayer();
         nextShot_ += difficulty.fireInterval;

@@ -102,7 +102,6 @@ class FpsEnemy : public Component {
   double stateSince_ = 0;
   double nextShot_ = 0;
   double nextLook_ = 0;
-  double lostSightSince_ = -1;
   double animBusyUntil_ = 0;
   int patrolIndex_ = 0;
   int cover_ = -1;

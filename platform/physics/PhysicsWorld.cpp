@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -105,7 +106,11 @@ struct Entry {
     for (; t; t = t->parent(), ++i) {
       if (i >= chain.size()) return false;
       const Link& l = chain[i];
-      if (l.t != t || l.pos != t->localPosition || l.rot != t->localRotation || l.scale != t->localScale)
+      // Same bits: a stored pose was finite, so this only differs from == on signed zeros (then the
+      // world pose is just worked out again).
+      if (l.t != t || std::memcmp(&l.pos, &t->localPosition, sizeof(Vec3)) != 0 ||
+          std::memcmp(&l.rot, &t->localRotation, sizeof(Quat)) != 0 ||
+          std::memcmp(&l.scale, &t->localScale, sizeof(Vec3)) != 0)
         return false;
     }
     return i == chain.size();
@@ -168,10 +173,19 @@ struct ContactInfo {
 
 using PairKey = std::pair<const Collider*, const Collider*>;
 
+// Bullet's default pools hold 4096 contact manifolds and pair algorithms, written through at start
+// (4.4 MB a world); a scene has a handful of touching pairs, and past the pool Bullet allocates.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -192,6 +206,9 @@ struct PhysicsWorld::Impl {
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(Physics::gravity()));
+    // Only awake objects get their bounds refreshed at each step and query. Colliders without a body
+    // are put to sleep below, as Bullet does with static bodies; the sync refreshes one when it moves.
+    world.setForceUpdateAllAabbs(false);
   }
   ~Impl() {
     for (auto& e : entries) RemoveFromWorld(*e);
@@ -231,6 +248,7 @@ struct PhysicsWorld::Impl {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
       e.object->setCollisionFlags(flags);
       world.addCollisionObject(e.object.get());
+      e.object->setActivationState(ISLAND_SLEEPING);
     }
     e.inWorld = true;
   }
@@ -408,10 +426,19 @@ struct PhysicsWorld::Impl {
     rb->setAngularVelocity(ToBt(b->pendingAngular_));
   }
 
+  // A standing collider in the world whose shape, layer and trigger flag are as at the last sync. Bodies
+  // and mesh shapes always take the full pass.
+  static bool Untouched(const Entry& e) {
+    return e.inWorld && e.collider && !e.body && e.hasShape && !e.warnedShape && !e.warnedPose &&
+           e.desc.type != ShapeType::Mesh && e.collider->shapeVersion() == e.shapeVersion &&
+           e.collider->isTrigger == e.trigger && std::clamp(e.go->layer, 0, 31) == e.layer;
+  }
+
   void SyncEntry(Entry& e) {
     Transform* t = e.go->transform();
     // Unchanged local poses were finite when they were stored.
     bool samePose = e.posed && e.ChainUnchanged(t);
+    if (samePose && Untouched(e)) return;  // the common case, as the full pass below would find it
     if (!samePose && !FiniteLocal(t)) {
       if (!e.warnedPose) Log::Warning("physics: refused a non-finite pose on " + e.go->name);
       e.warnedPose = true;
@@ -670,8 +697,10 @@ void PhysicsWorld::Sync(bool force) {
   if (!force && !impl_->structureDirty && !impl_->matrixDirty && frame == impl_->lastQuerySync) return;
   impl_->lastQuerySync = frame;
   impl_->SyncAll();
+  // Rays and sweeps read the bounds tree alone. Pairs are left to the step: refreshing them here as
+  // well aged the broadphase twice a frame, so colliders that move every frame (animated hit zones)
+  // went back to its static tree each frame and paid the dearest update at each move.
   impl_->world.updateAabbs();
-  impl_->world.computeOverlappingPairs();
 }
 
 void PhysicsWorld::Clear() {

@@ -45,19 +45,7 @@ float Fbm(float u, float v, uint32_t seed) {
 
 template <class F>
 TextureImage Make(int w, int h, F pixel) {
-  TextureImage img;
-  img.width = w;
-  img.height = h;
-  img.rgba.resize(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float c[4] = {1, 1, 1, 1};
-      pixel((x + 0.5f) / w, (y + 0.5f) / h, c);
-      for (int k = 0; k < 4; ++k)
-        img.rgba[(static_cast<size_t>(y) * w + x) * 4 + k] =
-            static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
-    }
-  return img;
+  return TextureLibrary::Paint(w, h, pixel);
 }
 
 void Shade(float* c, float r, float g, float b, float k) {

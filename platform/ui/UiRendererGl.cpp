@@ -1,10 +1,16 @@
 // Widgets to ImGui draw commands: images, labels with alignment and wrapping, carets, the notice.
+#define GL_GLEXT_PROTOTYPES 1
 #include "platform/ui/UiRendererGl.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "backends/imgui_impl_opengl3.h"
 #include "imgui.h"
@@ -59,6 +65,7 @@ UiRendererGl::UiRendererGl() = default;
 
 UiRendererGl::~UiRendererGl() {
   if (!ready_) return;
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext();
 }
@@ -75,6 +82,10 @@ bool UiRendererGl::Init(const std::string& fontDir, std::string* error) {
     ImGui::DestroyContext();
     return false;
   }
+  // The backend makes its shaders and an RGBA font texture on first use; make them now, from the
+  // still empty atlas, and drop that texture: the atlas below is uploaded as one alpha channel.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
   ready_ = true;
   BuildFonts(1);
   return true;
@@ -87,8 +98,13 @@ void UiRendererGl::BuildFonts(float scale) {
   bold_.clear();
   namespace fs = std::filesystem;
   fs::path reg = fs::path(fontDir_) / "DejaVuSans.ttf", bld = fs::path(fontDir_) / "DejaVuSans-Bold.ttf";
-  std::error_code ec;
-  dejavu_ = fs::exists(reg, ec) && fs::exists(bld, ec);
+  // Each face is read once and shared by its sizes; the atlas does not keep the bytes.
+  auto readFile = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  std::vector<char> regData = readFile(reg), bldData = readFile(bld);
+  dejavu_ = !regData.empty() && !bldData.empty();
   for (float size : kSizes) {
     // Huge windows scale the largest faces up from 160 px rather than fill memory with glyphs.
     float px = std::min(160.0f, std::round(size * scale));
@@ -96,8 +112,9 @@ void UiRendererGl::BuildFonts(float scale) {
       ImFontConfig cfg;
       cfg.OversampleH = 1;  // keeps the atlas small; the sizes are close to what is drawn
       cfg.OversampleV = 1;
-      ImFont* r = io.Fonts->AddFontFromFileTTF(reg.c_str(), px, &cfg);
-      ImFont* b = io.Fonts->AddFontFromFileTTF(bld.c_str(), px, &cfg);
+      cfg.FontDataOwnedByAtlas = false;
+      ImFont* r = io.Fonts->AddFontFromMemoryTTF(regData.data(), static_cast<int>(regData.size()), px, &cfg);
+      ImFont* b = io.Fonts->AddFontFromMemoryTTF(bldData.data(), static_cast<int>(bldData.size()), px, &cfg);
       if (!r || !b) {
         dejavu_ = false;
         break;
@@ -116,9 +133,37 @@ void UiRendererGl::BuildFonts(float scale) {
     bold_.push_back({f->FontSize, f});
   }
   io.Fonts->Build();
-  ImGui_ImplOpenGL3_DestroyFontsTexture();
-  ImGui_ImplOpenGL3_CreateFontsTexture();
+  UploadFontAtlas();
   fontScale_ = scale;
+}
+
+void UiRendererGl::UploadFontAtlas() {
+  ImGuiIO& io = ImGui::GetIO();
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+  GLint lastTexture = 0, lastAlignment = 4;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &lastAlignment);
+  if (!fontTexture_) glGenTextures(1, &fontTexture_);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // White glyphs with coverage in alpha, as the RGBA atlas would give, at a quarter of the memory.
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, lastAlignment);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+  io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
+  // The glyphs live in the texture and the fonts' tables now; the CPU pixels and the font files
+  // are only needed again for a rebuild, which starts from the files.
+  io.Fonts->ClearTexData();
+  io.Fonts->ClearInputData();
 }
 
 ImFont* UiRendererGl::Pick(bool bold, float pixels) const {

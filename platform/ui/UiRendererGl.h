@@ -28,12 +28,14 @@ class UiRendererGl {
 
  private:
   void BuildFonts(float scale);
+  void UploadFontAtlas();
   ImFont* Pick(bool bold, float pixels) const;
   void DrawNode(const UiNode& n, float scale, RendererGl& textures);
 
   std::string fontDir_;
   bool dejavu_ = false;
   float fontScale_ = 0;
+  unsigned fontTexture_ = 0;  // the atlas as a single-channel GL texture
   struct Face {
     float pixels;
     ImFont* font;

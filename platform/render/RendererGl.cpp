@@ -91,7 +91,7 @@ void main() {
 }
 )";
 
-// The sky is a strip of quads across the screen with its colour worked out per vertex: the gradient
+// The sky is a grid of quads across the screen with its colour worked out per vertex: the gradient
 // is smooth enough for that, and the fragments stay as cheap as they can be.
 const char* kSkyVs = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -107,7 +107,7 @@ void main() {
   vec3 below = uHorizon * 0.82;
   vColor = dir.y >= 0.0 ? mix(uHorizon, uTop, t) : mix(uHorizon, below, smoothstep(0.0, -0.3, dir.y));
   // kSkyFloor in the renderer must match the -0.3 above.
-  gl_Position = vec4(aPos, 1.0, 1.0);  // on the far plane: only where nothing was drawn
+  gl_Position = vec4(aPos, 1.0, 1.0);
 }
 )";
 
@@ -626,19 +626,18 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced
     glDrawElementsInstanced(GL_TRIANGLES, k.mesh->count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(d.count));
     pendingTriangles_ += static_cast<size_t>(k.mesh->count / 3) * d.count;
-    static const size_t kFT = getenv("XFT") ? atoi(getenv("XFT")) : kFlushTriangles;
-    if (pendingTriangles_ >= kFT) {
+    if (pendingTriangles_ >= kFlushTriangles) {
       glFlush();
       pendingTriangles_ = 0;
     }
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(d.count);
   };
-  for (size_t i = 0; i < opaqueDraws; ++i) drawBatch(draws[i]);
   if (cam->clearFlags == CameraClear::Skybox) {
     DrawSky(glm::inverse(viewProj));
     glUseProgram(meshPrograms_[bound]);
   }
+  for (size_t i = 0; i < opaqueDraws; ++i) drawBatch(draws[i]);
   if (opaqueDraws < draws.size()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -653,7 +652,9 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced
 
 void RendererGl::DrawSky(const Mat4& invViewProj) {
   // A grid over the screen; a cell whose corners all look below kSkyFloor would be drawn in the
-  // clear's colour, so it is left out. Each fragment the sky skips is a depth test saved.
+  // clear's colour, so it is left out. The sky goes first, under everything, with no depth test and
+  // no blending: llvmpipe then shades it on its cheapest path, which costs less than testing each
+  // sky fragment against what was drawn before it.
   auto up = [&](float x, float y) {
     Vec4 a = invViewProj * Vec4(x, y, -1, 1), b = invViewProj * Vec4(x, y, 1, 1);
     return glm::normalize(Vec3(b) / b.w - Vec3(a) / a.w).y;
@@ -678,12 +679,12 @@ void RendererGl::DrawSky(const Mat4& invViewProj) {
   glUniformMatrix4fv(u_->skyInv, 1, GL_FALSE, glm::value_ptr(invViewProj));
   glUniform3fv(u_->skyTop, 1, glm::value_ptr(RenderSettings::skyTopColor));
   glUniform3fv(u_->skyHorizon, 1, glm::value_ptr(RenderSettings::skyHorizonColor));
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size() / 2));
   glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
 }
 
 void RendererGl::DrawQuad(Vec4 r, unsigned texture, Vec4 color) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsEnemy.h"
@@ -358,6 +359,34 @@ TEST_F(KitTest, AlertedEnemyTakesCoverAndFiresBackWithAccuracyFallingWithDistanc
     }
   }
   EXPECT_FLOAT_EQ(enemy->HitChance(10, true), enemy->HitChance(10, false) * enemy->difficulty.crouchFactor);
+}
+
+// An attacking enemy looks for the player only when a shot is due: behind a wall it holds its fire, and
+// the frame the wall goes it fires, then again at its interval.
+TEST_F(KitTest, AttackingEnemyFiresTheFrameItsViewClearsThenAtItsInterval) {
+  MakePlayer();
+  FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 20}, 180);
+  enemy->difficulty.accuracy = 1;
+  enemy->difficulty.damage = 1;
+  enemy->difficulty.fireInterval = 0.5f;
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->localPosition = {0, 1, 10};
+  wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+  std::vector<double> shots;
+  enemy->firedAtPlayer.Subscribe(nullptr, [&](bool) { shots.push_back(Time::timeAsDouble()); });
+  Frames(2);
+  enemy->Alert(AlertReason::Hit, player->transform()->position());
+  Seconds(3);
+  ASSERT_EQ(enemy->state(), EnemyState::Attack);
+  EXPECT_TRUE(shots.empty()) << "no shot through the wall";
+
+  wall->SetActive(false);
+  double cleared = Time::timeAsDouble();
+  Seconds(1.3);
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_NEAR(shots[0] - cleared, 1.0 / 60, 1e-6) << "the next frame";
+  EXPECT_NEAR(shots[1] - shots[0], 0.5, 1.0 / 60 + 1e-6);
+  EXPECT_NEAR(shots[2] - shots[1], 0.5, 1.0 / 60 + 1e-6);
 }
 
 TEST_F(KitTest, HitsShowBloodOnlyWhileTheBloodSettingIsOn) {

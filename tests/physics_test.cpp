@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Runtime.h"
 #include "platform/physics/BoxCollider.h"
@@ -342,6 +343,25 @@ TEST_F(PhysicsTest, ContactAndTriggerCallsComeOncePerBeginningAndPerEntry) {
   Run(1.5);
   EXPECT_EQ(ballCounter->collisionEnter, 2);
   EXPECT_EQ(ballCounter->collisionExit, 1);
+}
+
+// The world keeps small contact pools; more touching pairs than they hold still all collide and report.
+TEST_F(PhysicsTest, MoreRestingContactsThanTheContactPoolsHoldAllCount) {
+  Box("ground", {0, -0.5f, 0}, {60, 1, 60});
+  std::vector<ContactCounter*> counters;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 16; ++j) {
+      GameObject* b = Ball("ball", {-28.5f + i * 3.0f, 1.0f, -22.5f + j * 3.0f});
+      counters.push_back(b->AddComponent<ContactCounter>());
+    }
+  Run(1.5);
+  int landed = 0, resting = 0;
+  for (ContactCounter* c : counters) {
+    landed += c->collisionEnter == 1 && c->lastOther == "ground";
+    resting += std::abs(c->transform()->position().y - 0.5f) < 0.05f;
+  }
+  EXPECT_EQ(landed, 320);
+  EXPECT_EQ(resting, 320) << "no ball falls through the ground";
 }
 
 TEST_F(PhysicsTest, WorldStandsStillAtTimeScaleZero) {

@@ -9,10 +9,11 @@ namespace ls::math {
 Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * Deg2Rad, glm::normalize(axis)); }
 
 Quat Euler(Vec3 d) {
-  // Applied z, then x, then y: q = qy * qx * qz.
-  Quat qx = AngleAxis(d.x, Vec3(1, 0, 0));
-  Quat qy = AngleAxis(d.y, Vec3(0, 1, 0));
-  Quat qz = AngleAxis(d.z, Vec3(0, 0, 1));
+  // Applied z, then x, then y: q = qy * qx * qz. The axes are unit length already, so AngleAxis's
+  // normalising would hand them back unchanged.
+  Quat qx = glm::angleAxis(d.x * Deg2Rad, Vec3(1, 0, 0));
+  Quat qy = glm::angleAxis(d.y * Deg2Rad, Vec3(0, 1, 0));
+  Quat qz = glm::angleAxis(d.z * Deg2Rad, Vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);
 }
 

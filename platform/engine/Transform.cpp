@@ -143,6 +143,19 @@ void Transform::SetRotation(Quat world) {
 
 Vec3 Transform::lossyScale() const { return parent_ ? World().scale : localScale; }
 
+void Transform::GetWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const {
+  if (!parent_) {
+    position = localPosition;
+    rotation = localRotation;
+    scale = localScale;
+    return;
+  }
+  const WorldPose& w = World();  // the parent's kept pose is current after this
+  position = Vec3(parent_->world_.matrix * Vec4(localPosition, 1));
+  rotation = w.rotation;
+  scale = w.scale;
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(World().matrix * Vec4(local, 1)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

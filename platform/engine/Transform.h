@@ -49,6 +49,8 @@ class Transform {
   Vec3 localEulerAngles() const { return math::EulerAngles(localRotation); }
   void SetLocalEulerAngles(Vec3 degrees) { localRotation = math::Euler(degrees); }
   Vec3 lossyScale() const;
+  // position(), rotation() and lossyScale() at once, checking the kept world pose once.
+  void GetWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const;
   void SetPositionAndRotation(Vec3 p, Quat r) {
     SetPosition(p);
     SetRotation(r);

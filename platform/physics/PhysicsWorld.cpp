@@ -457,9 +457,8 @@ struct PhysicsWorld::Impl {
       rot = e.lastRot;
       scale = e.lastScale;
     } else {
-      pos = t->position();
-      rot = glm::normalize(t->rotation());
-      scale = t->lossyScale();
+      t->GetWorldPose(pos, rot, scale);
+      rot = glm::normalize(rot);
       e.chainValid = false;
       if (!math::IsFinite(pos) || !math::IsFinite(rot) || !math::IsFinite(scale)) return;
     }

@@ -17,6 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/render/RendererGl.h"
 #include "platform/ui/Notice.h"
+#include "platform/ui/UiDrawGl.h"
 #include "platform/ui/Widgets.h"
 
 namespace ls {
@@ -65,6 +66,7 @@ UiRendererGl::UiRendererGl() = default;
 
 UiRendererGl::~UiRendererGl() {
   if (!ready_) return;
+  draw_.reset();
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext();
@@ -86,6 +88,8 @@ bool UiRendererGl::Init(const std::string& fontDir, std::string* error) {
   // still empty atlas, and drop that texture: the atlas below is uploaded as one alpha channel.
   ImGui_ImplOpenGL3_CreateDeviceObjects();
   ImGui_ImplOpenGL3_DestroyFontsTexture();
+  draw_ = std::make_unique<UiDrawGl>();
+  if (!draw_->Init()) draw_.reset();  // the backend's own drawing still works
   ready_ = true;
   BuildFonts(1);
   return true;
@@ -206,7 +210,11 @@ void UiRendererGl::Render(int width, int height, double dt, RendererGl& textures
     dl->AddText(f, px, ImVec2(c.x - size.x / 2, c.y - size.y / 2), ToU32({1, 1, 1, 1}, a), notice.c_str());
   }
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (draw_)
+    draw_->Draw(ImGui::GetDrawData(), width, height, reinterpret_cast<uintptr_t>(io.Fonts->TexID),
+                io.Fonts->TexUvWhitePixel.x, io.Fonts->TexUvWhitePixel.y);
+  else
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {

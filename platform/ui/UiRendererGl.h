@@ -2,6 +2,7 @@
 // (the built-in font when they are missing). Front end only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ struct ImFont;
 namespace ls {
 
 class RendererGl;
+class UiDrawGl;
 struct UiNode;
 
 class UiRendererGl {
@@ -44,6 +46,7 @@ class UiRendererGl {
   double time_ = 0;
   int drawn_ = 0;
   bool ready_ = false;
+  std::unique_ptr<UiDrawGl> draw_;
 };
 
 }  // namespace ls

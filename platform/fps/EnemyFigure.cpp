@@ -34,6 +34,7 @@ std::shared_ptr<Mesh> PartMesh(int detail, Vec3 size, bool round) {
   auto c = meshes::Cylinder(0.5f, 1, detail);
   // Unit cylinder scaled into the part's box.
   for (auto& p : c->positions) p *= size;
+  c->Touch();  // its coarser forms are of the unit cylinder
   return c;
 }
 

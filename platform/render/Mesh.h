@@ -36,7 +36,8 @@ struct Mesh {
     std::shared_ptr<Mesh> mesh;
     float error = 0;
   };
-  // Coarser forms, finest first. The primitive builders fill these in; a change to the mesh drops them.
+  // Coarser forms, finest first. The primitive builders fill these in; Touch() drops them, so call it
+  // after editing a built mesh's vertices even before it is first drawn.
   std::vector<Lod> lods;
   // Worst error on screen a coarser form may show, in pixels.
   static constexpr float kLodPixelError = 1.0f;

@@ -192,19 +192,20 @@ void MissionSceneKit::RegisterTemplates() {
                               {"HeadshotScore", "Mission reward"},
                               {"BodyScore", "Clean shots"},
                               {"TotalScore", "Total coins"}};
+    // The sharpshooter bonus sits above the total it goes into, so the column adds up as read.
     Text* values[4];
     for (int i = 0; i < 4; ++i) {
-      float y = 110 + i * 40.0f;
+      float y = 110 + (i == 3 ? 4 : i) * 40.0f;
       Line(panel->transform(), std::string(rows[i][0]) + "Label", rows[i][1], {0.5f, 0}, {-120, y}, {300, 36},
            UiStyle::kBodySize, UiStyle::kMuted, TextAnchor::MiddleLeft);
       values[i] =
           Line(panel->transform(), rows[i][0], "0", {0.5f, 0}, {170, y}, {180, 36}, UiStyle::kBodySize,
                i == 3 ? UiStyle::kAccent : UiStyle::kText, TextAnchor::MiddleRight);
     }
-    Line(panel->transform(), "BonusLabel", "Sharpshooter bonus", {0.5f, 0}, {-120, 268}, {300, 30},
-         UiStyle::kSmallSize, UiStyle::kMuted, TextAnchor::MiddleLeft);
-    Text* bonus = Line(panel->transform(), "Bonus", "0", {0.5f, 0}, {170, 268}, {180, 30},
-                       UiStyle::kSmallSize, UiStyle::kMuted, TextAnchor::MiddleRight);
+    Line(panel->transform(), "BonusLabel", "Sharpshooter bonus", {0.5f, 0}, {-120, 230}, {300, 36},
+         UiStyle::kBodySize, UiStyle::kMuted, TextAnchor::MiddleLeft);
+    Text* bonus = Line(panel->transform(), "Bonus", "0", {0.5f, 0}, {170, 230}, {180, 36}, UiStyle::kBodySize,
+                       UiStyle::kText, TextAnchor::MiddleRight);
     if (GameManager* g = GameManager::Instance.get()) bonus->text = std::to_string(g->headShotScore);
     p->txtMissionScore = values[0];
     p->txtHeadshotScore = values[1];

@@ -60,7 +60,7 @@ InputSdl::InputSdl(SDL_Window* window, const Config& config) : window_(window) {
 
 InputSdl::~InputSdl() {
   SDL_SetRelativeMouseMode(SDL_FALSE);
-  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
 }
 
 void InputSdl::ApplyBindings(const Config& config) {
@@ -84,7 +84,7 @@ void InputSdl::OpenController(int index) {
     SDL_GameControllerClose(pad);
     return;
   }
-  pads_[id] = pad;
+  pads_[id].controller = pad;
   const char* name = SDL_GameControllerName(pad);
   Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
 }
@@ -210,18 +210,27 @@ bool InputSdl::Handle(const SDL_Event& e) {
         Component* h = UiEvents::HandlerFor(UiEvents::Raycast(p));
         if (auto* tb = dynamic_cast<TouchButton*>(h)) {
           tb->Press();
-          fingers_[id] = tb;
+          fingers_[id] = {tb, false};
         } else if (pointerFinger_ < 0 && h) {
           pointerFinger_ = id;
           UiEvents::PointerMove(p);
           UiEvents::PointerDown(p);
         } else {
-          fingers_[id] = nullptr;  // a finger on the view steers it
+          fingers_[id] = {nullptr, true};  // a finger on the view steers it
         }
       } else if (e.type == SDL_FINGERMOTION) {
+        auto it = fingers_.find(id);
         if (id == pointerFinger_) {
           UiEvents::PointerMove(p);
-        } else if (auto it = fingers_.find(id); it != fingers_.end() && !it->second) {
+        } else if (it != fingers_.end() && !it->second.look) {
+          // Sliding off a touch button lets go of it, as a press that is abandoned; the finger then
+          // does nothing until it lifts.
+          if (TouchButton* tb = it->second.button.get();
+              tb && UiEvents::HandlerFor(UiEvents::Raycast(p)) != tb) {
+            tb->Release();
+            it->second.button = nullptr;
+          }
+        } else if (it != fingers_.end()) {
           Vec2 canvas = Canvas::DefaultSize();
           Input::AddAxisDelta("Mouse X", e.tfinger.dx * canvas.x * 0.1f * mouseSensitivity_);
           Input::AddAxisDelta("Mouse Y",
@@ -234,7 +243,7 @@ bool InputSdl::Handle(const SDL_Event& e) {
           pointerFinger_ = -1;
         }
         if (auto it = fingers_.find(id); it != fingers_.end()) {
-          if (TouchButton* tb = it->second.get()) tb->Release();
+          if (TouchButton* tb = it->second.button.get()) tb->Release();
           fingers_.erase(it);
         }
       }
@@ -242,29 +251,43 @@ bool InputSdl::Handle(const SDL_Event& e) {
     }
     case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED:
+      // The pad's held buttons and sticks go with it, so nothing stays pressed.
       if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
-        SDL_GameControllerClose(it->second);
+        SDL_GameControllerClose(it->second.controller);
         pads_.erase(it);
         Log::Info("Game controller disconnected");
-        for (auto k = held_.begin(); k != held_.end();)
-          k = k->rfind("Pad ", 0) == 0 ? held_.erase(k) : std::next(k);
-        leftStick_ = rightStick_ = {0, 0};
       }
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERBUTTONUP: {
       Input::SetTouchActive(false);
-      Source(PadName(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+      auto it = pads_.find(e.cbutton.which);
+      const char* name = PadName(e.cbutton.button);
+      if (it == pads_.end() || !*name) return true;
+      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        it->second.held.insert(name);
+      else
+        it->second.held.erase(name);
       return true;
+    }
     case SDL_CONTROLLERAXISMOTION: {
-      float v = e.caxis.value / 32767.0f;
+      auto it = pads_.find(e.caxis.which);
+      if (it == pads_.end()) return true;
+      Pad& pad = it->second;
+      float v = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
+      auto trigger = [&pad](const char* name, bool down) {
+        if (down)
+          pad.held.insert(name);
+        else
+          pad.held.erase(name);
+      };
       switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = Dead(v); break;
-        case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -Dead(v); break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = Dead(v); break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -Dead(v); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Source("Pad LT", v > 0.5f); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Source("Pad RT", v > 0.5f); break;
+        case SDL_CONTROLLER_AXIS_LEFTX: pad.leftStick.x = Dead(v); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: pad.leftStick.y = -Dead(v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: pad.rightStick.x = Dead(v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: pad.rightStick.y = -Dead(v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: trigger("Pad LT", v > 0.5f); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: trigger("Pad RT", v > 0.5f); break;
       }
       return true;
     }
@@ -275,9 +298,19 @@ bool InputSdl::Handle(const SDL_Event& e) {
 void InputSdl::EndFrame() {
   std::map<std::string, bool> down;
   for (const std::string& t : targets_) down[t] = false;
-  for (const std::string& s : held_)
-    if (auto it = bySource_.find(s); it != bySource_.end())
-      for (const std::string& t : it->second) down[t] = true;
+  auto hold = [&](const std::set<std::string>& sources) {
+    for (const std::string& s : sources)
+      if (auto it = bySource_.find(s); it != bySource_.end())
+        for (const std::string& t : it->second) down[t] = true;
+  };
+  hold(held_);
+  Vec2 leftStick{0, 0}, rightStick{0, 0};
+  for (auto& [id, pad] : pads_) {
+    hold(pad.held);
+    leftStick = leftStick + pad.leftStick;
+    rightStick = rightStick + pad.rightStick;
+  }
+  rightStick = {std::clamp(rightStick.x, -1.0f, 1.0f), std::clamp(rightStick.y, -1.0f, 1.0f)};
   // Only changes are passed on, so a touch button held by the pointer is not released by keys at rest.
   for (auto& [t, d] : down) {
     if (t.back() == '+' || t.back() == '-') continue;
@@ -289,24 +322,27 @@ void InputSdl::EndFrame() {
   for (const char* axis : {"Horizontal", "Vertical"}) {
     std::string a = axis;
     float v = (down[a + "+"] ? 1.0f : 0.0f) - (down[a + "-"] ? 1.0f : 0.0f);
-    v += a == "Horizontal" ? leftStick_.x : leftStick_.y;
+    v += a == "Horizontal" ? leftStick.x : leftStick.y;
     Input::SetAxis(a, std::clamp(v, -1.0f, 1.0f));
   }
-  if (rightStick_ != Vec2(0, 0)) {
+  if (rightStick != Vec2(0, 0)) {
     // A stick turns the view at a steady rate per frame.
-    Input::AddAxisDelta("Mouse X", rightStick_.x * 1.5f * mouseSensitivity_);
-    Input::AddAxisDelta("Mouse Y", rightStick_.y * 1.5f * mouseSensitivity_ * (invertY_ ? -1 : 1));
+    Input::AddAxisDelta("Mouse X", rightStick.x * 1.5f * mouseSensitivity_);
+    Input::AddAxisDelta("Mouse Y", rightStick.y * 1.5f * mouseSensitivity_ * (invertY_ ? -1 : 1));
   }
 }
 
 void InputSdl::ReleaseAll() {
   held_.clear();
-  for (auto& [id, h] : fingers_)
-    if (TouchButton* tb = h.get()) tb->Release();
+  for (auto& [id, f] : fingers_)
+    if (TouchButton* tb = f.button.get()) tb->Release();
   fingers_.clear();
   if (pointerFinger_ >= 0) UiEvents::PointerUp({-1000, -1000});
   pointerFinger_ = -1;
-  leftStick_ = rightStick_ = {0, 0};
+  for (auto& [id, pad] : pads_) {
+    pad.held.clear();
+    pad.leftStick = pad.rightStick = {0, 0};
+  }
   EndFrame();
 }
 

@@ -50,9 +50,19 @@ class InputSdl {
   float mouseSensitivity_ = 1;
   bool invertY_ = false;
   bool relative_ = false;
-  std::map<int, _SDL_GameController*> pads_;
-  Vec2 leftStick_{0, 0}, rightStick_{0, 0};
-  std::map<long long, ls::Handle<TouchButton>> fingers_;
+  // Each pad keeps its own buttons and sticks, so pulling one out leaves another's state alone.
+  struct Pad {
+    _SDL_GameController* controller = nullptr;
+    std::set<std::string> held;
+    Vec2 leftStick{0, 0}, rightStick{0, 0};
+  };
+  std::map<int, Pad> pads_;
+  // A finger down on a touch button holds it until it lifts or slides off; one down on the view steers.
+  struct Finger {
+    ls::Handle<TouchButton> button;
+    bool look = false;
+  };
+  std::map<long long, Finger> fingers_;
   long long pointerFinger_ = -1;  // the finger that acts as the pointer on widgets
   bool textInput_ = false;
 };

@@ -41,8 +41,6 @@ namespace ls {
 
 namespace {
 
-constexpr float kFeetToUnits = 0.3048f;
-
 void Pixel(float* c, float r, float g, float b, float a) {
   c[0] = r;
   c[1] = g;
@@ -547,22 +545,9 @@ void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& l
   stability->aimView = view->gameObject();
   GameObject* pose = GameObject::Create("WeaponPose", view);
   pose->tag = "Weapon";
-  WeaponSettings settings;
   const Weapon* selected = WeaponsManager::Instance ? WeaponsManager::Instance->SelectedWeapon : nullptr;
-  if (selected) {
-    settings.name = selected->Name;
-    settings.damage = static_cast<float>(selected->Damage());
-    settings.range = std::max(30.0f, selected->Range() * kFeetToUnits);
-    settings.clipSize = std::max(1, selected->ClipSize());
-    settings.reserve = settings.clipSize * 6;
-    settings.reloadTime = std::max(0.1f, selected->ReloadTime());
-  }
-  settings.fireRate = 1.5f;
-  settings.headMultiplier = 3;
-  settings.recoil = 2.5f;
-  FpsWeapon* weapon = FpsWeapon::Build(player, settings);
-  weapon->transform()->SetParent(pose->transform(), false);
-  AutoFire::Attach(weapon);
+  FpsWeapon* weapon = Unlok_Wepons::BuildWeapon(player, pose->transform(),
+                                                selected ? selected->Name : WeaponSettings{}.name, selected);
   player->GetComponent<WeaponOrder>()->AddSlot(weapon, true);
   // Every weapon of the game after it, the store's equipped one first, in its skin.
   Unlok_Wepons::Attach(player, pose->transform());

@@ -39,29 +39,37 @@ void Unlok_Wepons::Awake() {
   kit->firstWeapon = equipped + 1;
 }
 
+FpsWeapon* Unlok_Wepons::BuildWeapon(FpsPlayer* player, Transform* pose, const std::string& name,
+                                     const Weapon* stats) {
+  WeaponSettings settings;
+  settings.name = name;
+  if (stats) {
+    settings.damage = static_cast<float>(stats->Damage());
+    settings.range = std::max(30.0f, stats->Range() * kFeetToUnits);
+    settings.clipSize = std::max(1, stats->ClipSize());
+    settings.reserve = settings.clipSize * 6;
+    settings.reloadTime = std::max(0.1f, stats->ReloadTime());
+  }
+  settings.fireRate = 1.5f;
+  settings.headMultiplier = 3;
+  settings.recoil = 2.5f;
+  FpsWeapon* weapon = FpsWeapon::Build(player, settings);
+  weapon->transform()->SetParent(pose, false);
+  AutoFire::Attach(weapon);
+  return weapon;
+}
+
 Unlok_Wepons* Unlok_Wepons::Attach(FpsPlayer* player, Transform* pose) {
   auto* kit = player->GetComponent<WeaponOrder>();
   WeaponData& data = WeaponData::Shared();
   std::vector<Handle<GameObject>> made;
   for (size_t n = 0; n < data.weaponsList.size(); ++n) {
-    WeaponSettings settings;
-    settings.name = data.weaponsList[n].name;
-    if (WeaponsManager* m = WeaponsManager::Instance.get())
-      if (const Weapon* w = m->GetWeaponWithName(settings.name)) {
-        settings.damage = static_cast<float>(w->Damage());
-        settings.range = std::max(30.0f, w->Range() * kFeetToUnits);
-        settings.clipSize = std::max(1, w->ClipSize());
-        settings.reserve = settings.clipSize * 6;
-        settings.reloadTime = std::max(0.1f, w->ReloadTime());
-      }
-    settings.fireRate = 1.5f;
-    settings.headMultiplier = 3;
-    settings.recoil = 2.5f;
-    FpsWeapon* weapon = FpsWeapon::Build(player, settings);
-    weapon->transform()->SetParent(pose, false);
+    const std::string& name = data.weaponsList[n].name;
+    const Weapon* stats =
+        WeaponsManager::Instance ? WeaponsManager::Instance->GetWeaponWithName(name) : nullptr;
+    FpsWeapon* weapon = BuildWeapon(player, pose, name, stats);
     // Named by slot: the rig's own first weapon may carry the same weapon name.
     weapon->gameObject()->name = "Slot" + std::to_string(n + 1);
-    AutoFire::Attach(weapon);
     auto* skin = weapon->gameObject()->AddComponent<WeaponTextureHandler>();
     for (MeshRenderer* r : weapon->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
       skin->meshes.emplace_back(r);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -14,7 +15,9 @@ namespace ls {
 class WeaponData;
 class WeaponOrder;
 class FpsPlayer;
+class FpsWeapon;
 class Transform;
+class Weapon;
 
 class Unlok_Wepons : public Component {
  public:
@@ -31,6 +34,10 @@ class Unlok_Wepons : public Component {
   // The mission rig's part: one kit weapon per weapon of the game under `pose`, each wearing the
   // equipped skin, and this component on the player. Slot 0 is whatever the rig added before.
   static Unlok_Wepons* Attach(FpsPlayer* player, Transform* pose);
+  // One kit weapon named `name` under `pose`, with the game weapon's statistics when there is one,
+  // and auto fire attached.
+  static FpsWeapon* BuildWeapon(FpsPlayer* player, Transform* pose, const std::string& name,
+                                const Weapon* stats);
 };
 
 }  // namespace ls

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ShaderProgramGl.h"
 
 namespace ls {
 namespace {
@@ -135,48 +136,6 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * uColor; }
 )";
 
-GLuint Compile(GLenum type, const char* src, std::string* error) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-GLuint Link(const char* vs, const char* fs, std::string* error) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
-  if (!v) return 0;
-  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
-  if (!f) {
-    glDeleteShader(v);
-    return 0;
-  }
-  GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    if (error) *error = std::string("program: ") + log;
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
-
 // The six planes of a view-projection, for sphere tests.
 struct Frustum {
   Vec4 planes[6];
@@ -244,11 +203,12 @@ RendererGl::~RendererGl() {
 bool RendererGl::Init(std::string* error) {
   for (int textured = 0; textured < 2; ++textured) {
     std::string head = textured ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n";
-    meshPrograms_[textured] = Link((head + kMeshVs).c_str(), (head + kMeshFs).c_str(), error);
+    meshPrograms_[textured] =
+        ShaderProgramGl::Link((head + kMeshVs).c_str(), (head + kMeshFs).c_str(), error);
     if (!meshPrograms_[textured]) return false;
   }
-  skyProgram_ = Link(kSkyVs, kSkyFs, error);
-  quadProgram_ = skyProgram_ ? Link(kQuadVs, kQuadFs, error) : 0;
+  skyProgram_ = ShaderProgramGl::Link(kSkyVs, kSkyFs, error);
+  quadProgram_ = skyProgram_ ? ShaderProgramGl::Link(kQuadVs, kQuadFs, error) : 0;
   if (!quadProgram_) return false;
   u_ = std::make_unique<Uniforms>();
   for (int textured = 0; textured < 2; ++textured) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "imgui.h"
+#include "platform/render/ShaderProgramGl.h"
 
 namespace ls {
 namespace {
@@ -49,39 +50,9 @@ void main() {
 }
 )";
 
-GLuint Stage(GLenum type, const std::string& src) {
-  GLuint s = glCreateShader(type);
-  const char* c = src.c_str();
-  glShaderSource(s, 1, &c, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 GLuint Program(bool textured) {
   std::string head = textured ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n";
-  GLuint v = Stage(GL_VERTEX_SHADER, head + kVs), f = Stage(GL_FRAGMENT_SHADER, head + kFs);
-  GLuint p = 0;
-  if (v && f) {
-    p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      glDeleteProgram(p);
-      p = 0;
-    }
-  }
-  if (v) glDeleteShader(v);
-  if (f) glDeleteShader(f);
-  return p;
+  return ShaderProgramGl::Link((head + kVs).c_str(), (head + kFs).c_str(), nullptr);
 }
 
 }  // namespace

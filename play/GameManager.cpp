@@ -6,6 +6,7 @@
 
 #include "missions/LevelsManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/IronSights.h"
@@ -22,6 +23,17 @@
 #include "state/SoundManager.h"
 
 namespace ls {
+
+namespace {
+// The mission's switches, as the first mission of a run finds them.
+const ProcessState::Part kReset{[] {
+  GameManager::isAutoFire = false;
+  GameManager::isMissionFailed = false;
+  GameManager::isMissionCompleted = false;
+  GameManager::isStartLerpCam = false;
+  GameManager::enemyDeadCount = 0;
+}};
+}  // namespace
 
 bool GameManager::BulletCamOnFinalKill() { return Prefs::GetInt(kBulletCamKey, 1) != 0; }
 void GameManager::SetBulletCamOnFinalKill(bool on) { Prefs::SetInt(kBulletCamKey, on ? 1 : 0); }

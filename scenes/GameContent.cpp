@@ -1,6 +1,7 @@
 // The game's scenes and templates. Each subsystem registers its own here, in one place.
 #include "scenes/GameContent.h"
 
+#include "platform/engine/ProcessState.h"
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MainMenuScene.h"
@@ -16,9 +17,8 @@
 namespace ls {
 
 void GameContent::Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  static ProcessState::Once once;  // again after a reset has cleared the tables
+  if (!once.First()) return;
   MainParent::RegisterTemplate();
   BootScenes::Register();
   MenuTemplates::Register();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/anim/ValueTween.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
@@ -147,9 +148,8 @@ Button* PopupButton(Transform* panel, const std::string& name, const std::string
 }  // namespace
 
 void MissionSceneKit::RegisterTemplates() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  static ProcessState::Once once;  // again after a reset has cleared the tables
+  if (!once.First()) return;
   TextureLibrary::Register("sniper_reticle", Reticle);
   TextureLibrary::Register("autofire_on", [] { return AutoFireIcon(true); });
   TextureLibrary::Register("autofire_off", [] { return AutoFireIcon(false); });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Templates.h"
 #include "platform/json/JsonRead.h"
 
@@ -26,6 +27,8 @@ std::optional<ServiceSettings>& Cached() {
   static std::optional<ServiceSettings> s;
   return s;
 }
+// Read again from the resources folder of the next game.
+const ProcessState::Part kResetCached{[] { Cached().reset(); }};
 
 }  // namespace
 

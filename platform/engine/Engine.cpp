@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace ls {
 namespace {
@@ -24,6 +25,8 @@ std::map<std::string, SceneBuilder>& SceneTable() {
   static std::map<std::string, SceneBuilder> table;
   return table;
 }
+
+const ProcessState::Part kResetScenes{[] { SceneTable().clear(); }};
 
 }  // namespace
 

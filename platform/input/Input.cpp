@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 namespace {
 
@@ -28,6 +30,8 @@ InputState& S() {
   static InputState s;
   return s;
 }
+
+const ProcessState::Part kResetInput{[] { Input::Reset(); }};
 
 ButtonState* FindButton(std::string_view name) {
   auto it = S().buttons.find(name);

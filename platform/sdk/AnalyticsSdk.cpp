@@ -6,6 +6,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/clock/LocalDateTime.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
 
@@ -129,5 +130,9 @@ std::map<std::string, int> AnalyticsSdk::CountsIn(const KeyValueStore& store) {
 }
 
 void AnalyticsSdk::Reset() { S() = State{}; }
+
+namespace {
+const ProcessState::Part kResetAnalytics{[] { AnalyticsSdk::Reset(); }};
+}  // namespace
 
 }  // namespace ls

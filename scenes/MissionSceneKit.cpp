@@ -22,7 +22,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
-#include "play/AutoFire.h"
 #include "play/BulletScript.h"
 #include "play/GameManager.h"
 #include "play/MissionControls.h"
@@ -34,6 +33,8 @@
 #include "play/ShootBullet.h"
 #include "play/TargetCamScript.h"
 #include "play/WeaponStability.h"
+#include "state/GlobalValue.h"
+#include "weapons/AutoFire.h"
 #include "weapons/Unlok_Wepons.h"
 #include "weapons/WeaponsManager.h"
 
@@ -577,7 +578,7 @@ void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& l
     if (ShootBullet* s = shooter.get(); s && held && held->muzzle())
       s->bulletinitPos = held->muzzle()->gameObject();
   });
-  shooter->isActivateLastBullet = GameManager::BulletCamOnFinalKill();
+  shooter->isActivateLastBullet = GlobalValue::BulletCamOnFinalKill();
 
   GameObject* animGo = GameObject::Create("PlayerAnimations");
   animGo->AddComponent<PlayerAnimations>()->Weapon = pose;

@@ -8,7 +8,6 @@
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
-#include "platform/fps/HitEffects.h"
 #include "platform/fps/HitZone.h"
 #include "platform/fps/IronSights.h"
 #include "platform/fps/WeaponOrder.h"
@@ -24,7 +23,6 @@
 #include "play/HurdleCollisionHandler.h"
 #include "play/RangeController.h"
 #include "play/Rotate.h"
-#include "state/SettingsManager.h"
 
 namespace ls {
 namespace {
@@ -271,8 +269,6 @@ void RangeScene::Build() {
 }
 
 void RangeScene::Register() {
-  // Hits show blood as the player's setting says.
-  if (!HitEffects::bloodActive) HitEffects::bloodActive = [] { return SettingsManager::IS_BLOOD_ACTIVE; };
   // A visible round for the last-bullet effect and the bullet camera.
   if (!Templates::Has("RangeBullet"))
     Templates::Register("RangeBullet", [](Transform* parent) {

@@ -8,8 +8,8 @@
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "state/ShopWallet.h"
 #include "state/mu_GlobalValue.h"
-#include "weapons/ShopWallet.h"
 #include "weapons/WeaponsAsset.h"
 
 namespace ls {
@@ -114,6 +114,8 @@ void WeaponStore::WeaponListClick(int catIndex, int listIndex) {
       // Every stored key carries the weapon's place, so it comes first.
       custom->SetWeaponData(catIndex, listIndex);
       custom->ActivateCustomData();
+      custom->StorePopup = StorePopup;
+      custom->onClose.Subscribe(this, [this] { OpenCustomizationPanel(false); });
     }
   if (static_cast<size_t>(listIndex) < weaponListGameObj.size())
     if (GameObject* g = weaponListGameObj[listIndex].get())

@@ -52,8 +52,8 @@ float Dead(float v) { return std::abs(v) < 0.15f ? 0.0f : (v - std::copysign(0.1
 
 }  // namespace
 
-InputSdl::InputSdl(SDL_Window* window, const Config& config) : window_(window) {
-  ApplyBindings(config);
+InputSdl::InputSdl(SDL_Window* window, const InputSettings& settings) : window_(window) {
+  ApplyBindings(settings);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
   SDL_StopTextInput();
 }
@@ -63,16 +63,16 @@ InputSdl::~InputSdl() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
 }
 
-void InputSdl::ApplyBindings(const Config& config) {
+void InputSdl::ApplyBindings(const InputSettings& settings) {
   bySource_.clear();
   targets_.clear();
   lastKeyDown_.clear();
-  for (auto& [target, keys] : config.bindings) {
+  for (auto& [target, keys] : settings.bindings) {
     targets_.insert(target);
     for (auto& k : keys) bySource_[k].push_back(target);
   }
-  mouseSensitivity_ = config.mouseSensitivity;
-  invertY_ = config.invertY;
+  mouseSensitivity_ = settings.mouseSensitivity;
+  invertY_ = settings.invertY;
 }
 
 void InputSdl::OpenController(int index) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TouchControls.h"
 #include "platform/ui/UiEvents.h"
 
 namespace ls {
@@ -120,11 +121,11 @@ class DeviceInput : public ::testing::Test {
   }
 
   // The standard touch controls on a canvas, shown as they are while touch is in use.
-  Transform* TouchControls() {
+  Transform* TouchPanel() {
     Input::SetTouchActive(true);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    GameObject* panel = TouchButton::CreateControls(canvas->transform());
+    GameObject* panel = TouchControls::Create(canvas->transform());
     Frame();
     return panel->transform();
   }
@@ -327,7 +328,7 @@ TEST_F(DeviceInput, TwoPadsKeepTheirOwnStateWhenOneIsPulledOut) {
 }
 
 TEST_F(DeviceInput, FingersOnTouchButtonsHoldThemAndDraggingOffLetsGo) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   Vec2 fire = CentreOf(panel, "Fire"), zoom = CentreOf(panel, "Zoom"), reload = CentreOf(panel, "Reload");
 
   Finger(SDL_FINGERDOWN, 1, fire);
@@ -375,7 +376,7 @@ TEST_F(DeviceInput, FingersOnTouchButtonsHoldThemAndDraggingOffLetsGo) {
 }
 
 TEST_F(DeviceInput, AFingerOnTheOpenViewMovesTheLookAxes) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   Finger(SDL_FINGERDOWN, 7, {500, 300});
   Frame();
   for (const char* b : {"Fire", "Zoom", "Reload", "Pause", "Back", "Submit"})
@@ -407,7 +408,7 @@ TEST_F(DeviceInput, AFingerOnTheOpenViewMovesTheLookAxes) {
 }
 
 TEST_F(DeviceInput, LosingTheFocusLetsGoOfPadKeysAndFingers) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   SDL_Joystick* pad = PlugPad();
   ASSERT_NE(pad, nullptr);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);

@@ -545,12 +545,9 @@ void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& l
   stability->aimView = view->gameObject();
   GameObject* pose = GameObject::Create("WeaponPose", view);
   pose->tag = "Weapon";
-  const Weapon* selected = WeaponsManager::Instance ? WeaponsManager::Instance->SelectedWeapon : nullptr;
-  FpsWeapon* weapon = Unlok_Wepons::BuildWeapon(player, pose->transform(),
-                                                selected ? selected->Name : WeaponSettings{}.name, selected);
-  player->GetComponent<WeaponOrder>()->AddSlot(weapon, true);
-  // Every weapon of the game after it, the store's equipped one first, in its skin.
-  Unlok_Wepons::Attach(player, pose->transform());
+  // Every weapon of the game once, the store's equipped one first, in its skin; the arsenal's selected
+  // weapon is carried too.
+  FpsWeapon* weapon = Unlok_Wepons::Attach(player, pose->transform())->CarrySelected();
 
   // Cameras: the fly-over, the bullet film and the briefing's view of the target.
   GameObject* lerpCam = GameObject::Create("LerpCam");
@@ -568,7 +565,7 @@ void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& l
   GameObject* shooterGo = GameObject::Create("ShootBullet");
   auto* shooter = shooterGo->AddComponent<ShootBullet>();
   shooter->BulletCam = bc;
-  shooter->bulletinitPos = weapon->muzzle() ? weapon->muzzle()->gameObject() : nullptr;
+  shooter->bulletinitPos = weapon && weapon->muzzle() ? weapon->muzzle()->gameObject() : nullptr;
   // The film starts at the muzzle of the weapon in hand, which the kit picks only when play begins
   // and the player may switch at any time.
   Handle<WeaponOrder> order = player->GetComponent<WeaponOrder>();
@@ -638,12 +635,14 @@ void MissionSceneKit::Build(const MissionSceneLayout& plan, const MissionLook& l
   GameObject* sliderGo = UiFactory::Node("ZoomSlider", controls->transform(), {1, 0.5f}, {-40, 0}, {28, 300});
   GameObject* track = UiFactory::Fill("Track", sliderGo->transform(), {0.1f, 0.12f, 0.16f, 0.7f});
   if (auto* img = track->GetComponent<Image>()) img->cornerRadius = 10;
+  // Upright: the top end is the narrowest view, the bottom the scope's widest.
   auto* slider = sliderGo->AddComponent<Slider>();
+  slider->direction = SliderDirection::TopToBottom;
   slider->SetRange(10, 100);
-  slider->SetValue(100);
   GameObject* handle =
       UiFactory::Panel("Handle", sliderGo->transform(), {0.5f, 0.5f}, {0, 0}, {40, 24}, UiStyle::kAccent);
   slider->handleRect = handle->GetComponent<RectTransform>();
+  slider->SetValue(100);
   Line(sliderGo->transform(), "Caption", "ZOOM", {0.5f, 0}, {0, -20}, {90, 24}, UiStyle::kSmallSize);
 
   // Every weapon the player can carry shows the scope.

@@ -27,18 +27,18 @@ struct Surface {
   const char* clip;
 };
 constexpr Surface kSurfaces[] = {
-    {"water", "impact_water"},    {"reservoir", "impact_water"}, {"container", "impact_metal"},
-    {"crane", "impact_metal"},    {"ship", "impact_metal"},      {"mast", "impact_metal"},
-    {"truck", "impact_metal"},    {"lamp", "impact_metal"},      {"tank", "impact_metal"},
-    {"fence", "impact_metal"},    {"deck", "impact_metal"},      {"crate", "impact_wood"},
-    {"stall", "impact_wood"},     {"trunk", "impact_wood"},      {"tree", "impact_wood"},
-    {"palm", "impact_wood"},      {"pine", "impact_wood"},       {"cabin", "impact_wood"},
-    {"awning", "impact_wood"},    {"snow", "impact_snow"},       {"sand", "impact_dirt"},
-    {"dune", "impact_dirt"},      {"rock", "impact_stone"},      {"boulder", "impact_stone"},
-    {"canyon", "impact_stone"},   {"wall", "impact_stone"},      {"building", "impact_stone"},
-    {"house", "impact_stone"},    {"warehouse", "impact_stone"}, {"perch", "impact_stone"},
-    {"quay", "impact_stone"},     {"road", "impact_stone"},      {"street", "impact_stone"},
-    {"station", "impact_stone"},  {"tower", "impact_stone"},     {"bridge", "impact_metal"},
+    {"water", "impact_water"},   {"reservoir", "impact_water"}, {"container", "impact_metal"},
+    {"crane", "impact_metal"},   {"ship", "impact_metal"},      {"mast", "impact_metal"},
+    {"truck", "impact_metal"},   {"lamp", "impact_metal"},      {"tank", "impact_metal"},
+    {"fence", "impact_metal"},   {"deck", "impact_metal"},      {"crate", "impact_wood"},
+    {"stall", "impact_wood"},    {"trunk", "impact_wood"},      {"tree", "impact_wood"},
+    {"palm", "impact_wood"},     {"pine", "impact_wood"},       {"cabin", "impact_wood"},
+    {"awning", "impact_wood"},   {"snow", "impact_snow"},       {"sand", "impact_dirt"},
+    {"dune", "impact_dirt"},     {"rock", "impact_stone"},      {"boulder", "impact_stone"},
+    {"canyon", "impact_stone"},  {"wall", "impact_stone"},      {"building", "impact_stone"},
+    {"house", "impact_stone"},   {"warehouse", "impact_stone"}, {"perch", "impact_stone"},
+    {"quay", "impact_stone"},    {"road", "impact_stone"},      {"street", "impact_stone"},
+    {"station", "impact_stone"}, {"tower", "impact_stone"},     {"bridge", "impact_metal"},
 };
 
 Vec3 Listener() {
@@ -93,7 +93,8 @@ void MissionSounds::FollowEnemies(const Object* owner, GameObject* root) {
   for (FpsEnemy* e : root->GetComponentsInChildren<FpsEnemy>(true)) {
     Handle<GameObject> who(e->gameObject());
     e->firedAtPlayer.Subscribe(owner, [who](bool) {
-      if (GameObject* g = who.get()) SoundManager::PlayEffect("shot_distant", g->transform()->position(), 1, true);
+      if (GameObject* g = who.get())
+        SoundManager::PlayEffect("shot_distant", g->transform()->position(), 1, true);
     });
   }
 }

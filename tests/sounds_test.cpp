@@ -119,7 +119,8 @@ TEST_F(SoundsTest, EveryWeaponCitySurfaceHasItsOwnAudibleClip) {
     const AudioClip* clip = ClipLibrary::Get(c.clip);
     ASSERT_NE(clip, nullptr) << c.clip;
     EXPECT_GT(clip->length(), 4.0) << "a loop long enough not to be heard repeating";
-    EXPECT_LT(std::abs(clip->samples.back() - clip->samples.front()), 0.2f) << c.clip << " loops without a click";
+    EXPECT_LT(std::abs(clip->samples.back() - clip->samples.front()), 0.2f)
+        << c.clip << " loops without a click";
   }
 
   struct Hit {

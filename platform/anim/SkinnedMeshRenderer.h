@@ -52,7 +52,7 @@ class SkinnedMeshRenderer : public Component {
   bool BakeWith(const std::vector<glm::mat4x3>& skin, Mesh& out) const;
 
   std::vector<glm::mat4x3> bakedSkin_;  // the matrices of the last bake of posed_
-  std::weak_ptr<Mesh> bakedFrom_;  // weak: a new bind mesh may come back at a freed one's address
+  std::weak_ptr<Mesh> bakedFrom_;       // weak: a new bind mesh may come back at a freed one's address
   uint64_t bakedVersion_ = 0;
   std::vector<Handle<GameObject>> bones_;
   std::vector<Mat4> bindposes_;

@@ -134,7 +134,8 @@ AudioClip ImpactOf(const ImpactVoice& v) {
     float burst = band(n.Next()) * std::exp(-t * v.decay);
     float ring = 0;
     if (v.ringGain > 0)
-      for (float r : {1.0f, 2.76f, 5.4f}) ring += std::sin(kTau * v.ringHz * r * t) * std::exp(-t * 9 * r) / r;
+      for (float r : {1.0f, 2.76f, 5.4f})
+        ring += std::sin(kTau * v.ringHz * r * t) * std::exp(-t * 9 * r) / r;
     float thud = std::sin(kTau * v.thudHz * t) * std::exp(-t * 30);
     c.samples[i] = std::tanh(2.0f * (burst + v.ringGain * ring + v.thudGain * thud));
   }
@@ -159,14 +160,16 @@ AudioClip TypeKey() {
   BandPass band(3200, 0.5f);
   for (size_t i = 0; i < c.samples.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
-    c.samples[i] = 0.9f * band(n.Next()) * std::exp(-t * 180) + 0.25f * std::sin(kTau * 420 * t) * std::exp(-t * 120);
+    c.samples[i] =
+        0.9f * band(n.Next()) * std::exp(-t * 180) + 0.25f * std::sin(kTau * 420 * t) * std::exp(-t * 120);
   }
   return c;
 }
 
 // Wind: noise through a slowly wandering band, in gusts.
 float Wind(Noise& n, BandPass& band, float t, float gustRate, float phase) {
-  float gust = 0.55f + 0.45f * std::sin(kTau * gustRate * t + phase) * std::sin(kTau * gustRate * 0.37f * t + 1.3f);
+  float gust =
+      0.55f + 0.45f * std::sin(kTau * gustRate * t + phase) * std::sin(kTau * gustRate * 0.37f * t + 1.3f);
   return band(n.Next()) * gust;
 }
 

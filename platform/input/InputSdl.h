@@ -31,22 +31,19 @@ class InputSdl {
   void BeginFrame();
   // One event; returns true when it was input.
   bool Handle(const SDL_Event& e);
-  // After the frame's events: virtual buttons and axes from everything held.
+  // After the frame's events: the movement axes from the keys and sticks held.
   void EndFrame();
   // Lets go of everything (focus lost), so no key stays stuck down.
   void ReleaseAll();
 
  private:
   Vec2 ToCanvas(float windowX, float windowY) const;
-  void Source(const std::string& source, bool down);
+  struct Pad;
+  // Passes a pad button to Input as it changes, so a quick press inside one frame is kept.
+  void PadButton(Pad& pad, const std::string& name, bool down);
   void OpenController(int index);
 
   SDL_Window* window_;
-  // Source name ("Space", "Mouse Left", "Pad A") to the virtual buttons or axis halves it drives.
-  std::map<std::string, std::vector<std::string>> bySource_;
-  std::set<std::string> held_;
-  std::set<std::string> targets_;
-  std::map<std::string, bool> lastKeyDown_;
   float mouseSensitivity_ = 1;
   bool invertY_ = false;
   bool relative_ = false;

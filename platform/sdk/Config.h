@@ -31,6 +31,9 @@ class Config {
   // Reads the file's text over the defaults; each problem is one line "line N: ...".
   static Config Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
   std::string Serialize() const;
+  // One line per key that drives more than one virtual button ("key 'F' is bound to AutoFire and
+  // Reload; ..."), for the log and the settings page. Empty with the defaults.
+  std::vector<std::string> SharedKeys() const;
 
   // The settings of this run (the defaults until the window loads the file), for the code that applies
   // them, such as the scope's sensitivity.

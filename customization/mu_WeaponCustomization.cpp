@@ -6,6 +6,7 @@
 #include "customization/mu_Loadout.h"
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Button.h"
 #include "state/ShopWallet.h"
 
@@ -207,6 +208,7 @@ void mu_WeaponCustomization::BuyClick(int catId, int listId) {
   if (!part) return;
   // Each price against its own balance, paid through that balance's owner.
   CoinType currency = part->buyOptions == BuyOptions::WithDiamonds ? CoinType::Diamond : CoinType::Gold;
+  StoreTransaction operation;
   if (part->unlock || part->buy) {
     // Already owned: nothing more to pay.
   } else if (ShopWallet::Pay(currency, part->price)) {

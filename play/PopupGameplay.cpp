@@ -8,6 +8,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/sdk/ShareSheet.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/ShootBullet.h"
@@ -84,6 +85,9 @@ void PopupGameplay::PayAndSave() {
   if (Text* t = txtBodyScore.get()) t->text = std::to_string(body);
   int total = Total(first, head, body);
   if (Text* t = txtTotalScore.get()) t->text = std::to_string(total);
+  // The pay-out, its completion mark and the progress save commit together, so a replay after a crash
+  // can never pay the first win twice.
+  StoreTransaction operation;
   if (CoinManager* coins = CoinMngr.get()) coins->AddCoin(total);
   if (mission->Id % 3 == 0)
     if (EnergyManager* energy = EnergyMngr.get()) energy->AddEnergy(1);

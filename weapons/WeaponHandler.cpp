@@ -6,6 +6,7 @@
 #include "platform/sdk/Application.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Button.h"
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
@@ -197,6 +198,7 @@ void WeaponHandler::Buy(bool withDiamonds) {
   auto* skin = weaponData->Skin(selectedIndexForWeapon, selectedIndexForTexture);
   if (!skin) return;
   CoinType currency = withDiamonds ? CoinType::Diamond : CoinType::Gold;
+  StoreTransaction operation;
   if (!ShopWallet::Pay(currency, withDiamonds ? skin->priceDiamonds : skin->priceCoins)) {
     ShopWallet::OpenPopup(StorePopup);
     return;

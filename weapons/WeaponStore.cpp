@@ -7,6 +7,7 @@
 #include "customization/mu_WeaponListButton.h"
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Button.h"
 #include "state/ShopWallet.h"
 #include "state/mu_GlobalValue.h"
@@ -158,6 +159,7 @@ void WeaponStore::BuyClick(int catId, int listId) {
   auto& w = weaponsAsset->weaponsData[catId].weaponsList[listId];
   // Each price against its own balance, paid through that balance's owner; a short balance opens the store.
   CoinType currency = w.buyOptions == BuyOptions::WithDiamonds ? CoinType::Diamond : CoinType::Gold;
+  StoreTransaction operation;
   if (!w.buy && !w.unlock) {
     if (ShopWallet::Pay(currency, w.Price)) {
       w.buy = true;

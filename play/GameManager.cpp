@@ -14,6 +14,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/MissionSounds.h"
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
 #include "services/FirebaseManager.h"
@@ -57,8 +58,11 @@ void GameManager::Awake() {
 void GameManager::Start() {
   RefreshAutoFireIcon();
   enemyDeadCount = 0;
-  if (SoundManager* s = SoundMngr.get())
+  if (SoundManager* s = SoundMngr.get()) {
     if (AudioSource* theme = s->Theme.get()) theme->Stop();
+    LevelsManager* levels = levelMngr.get();
+    if (levels && levels->ActiveCity()) s->PlayAmbience(levels->ActiveCity()->Name);
+  }
   if (GameObject* c = winControls.get()) c->SetActive(false);
   if (GameObject* w = winInstruction.get()) w->SetActive(true);
   LevelsManager* levels = levelMngr.get();
@@ -78,7 +82,10 @@ void GameManager::Start() {
     return;
   }
   Missions& entry = missions[currentLevelIndex];
-  if (GameObject* root = entry.missionObject.get()) root->SetActive(true);
+  if (GameObject* root = entry.missionObject.get()) {
+    root->SetActive(true);
+    MissionSounds::FollowEnemies(this, root);
+  }
   totalenemies = entry.totalTarget;
   if (GameObject* p = player.get()) {
     p->SetActive(true);
@@ -103,7 +110,7 @@ Coroutine GameManager::TypeDescription(std::string text) {
   for (char ch : text) {
     if (Text* t = missionDetailText.get()) t->text.push_back(ch);
     Camera* cam = Camera::main();
-    AudioSource::PlayClipAtPoint(audioInstructions, cam ? cam->transform()->position() : Vec3(0));
+    SoundManager::PlayEffect(audioInstructions, cam ? cam->transform()->position() : Vec3(0), 0.6f, false);
     co_await WaitForSeconds(kTypingInterval);
   }
   typing_ = false;
@@ -260,6 +267,8 @@ GameObject* GameManager::CreatePopup(const std::string& templateName) {
 
 void GameManager::OnDestroy() {
   if (Instance.get() == this) Instance.reset();
+  // The ambience belongs to the mission; the menus have their music.
+  if (SoundManager* s = SoundMngr.get()) s->PlayAmbience("");
 }
 
 }  // namespace ls

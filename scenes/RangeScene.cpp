@@ -22,6 +22,7 @@
 #include "play/BulletScript.h"
 #include "play/EdgeClimbTriggerActivate.h"
 #include "play/HurdleCollisionHandler.h"
+#include "play/MissionSounds.h"
 #include "play/RangeController.h"
 #include "play/Rotate.h"
 #include "state/SettingsManager.h"
@@ -215,7 +216,9 @@ void BuildPlayer() {
   rifle.reloadTime = 2;
   rifle.singleShot = true;
   rifle.zoomedFov = 12;
-  order->AddSlot(FpsWeapon::Build(player, rifle), true);
+  FpsWeapon* rifleWeapon = FpsWeapon::Build(player, rifle);
+  MissionSounds::Follow(rifleWeapon, MissionSounds::ShotClipOfCategory(0));
+  order->AddSlot(rifleWeapon, true);
   WeaponSettings carbine;
   carbine.name = "Carbine";
   carbine.damage = 20;
@@ -226,11 +229,15 @@ void BuildPlayer() {
   carbine.reloadTime = 1.6f;
   carbine.zoomedFov = 35;
   carbine.recoil = 0.6f;
-  order->AddSlot(FpsWeapon::Build(player, carbine, Vec4(0.3f, 0.28f, 0.2f, 1)), true);
+  FpsWeapon* carbineWeapon = FpsWeapon::Build(player, carbine, Vec4(0.3f, 0.28f, 0.2f, 1));
+  MissionSounds::Follow(carbineWeapon, MissionSounds::ShotClipOfCategory(1));
+  order->AddSlot(carbineWeapon, true);
   WeaponSettings marksman = rifle;
   marksman.name = "Marksman";
   marksman.damage = 70;
-  order->AddSlot(FpsWeapon::Build(player, marksman, Vec4(0.15f, 0.2f, 0.15f, 1)), false);
+  FpsWeapon* marksmanWeapon = FpsWeapon::Build(player, marksman, Vec4(0.15f, 0.2f, 0.15f, 1));
+  MissionSounds::Follow(marksmanWeapon, MissionSounds::ShotClipOfCategory(1));
+  order->AddSlot(marksmanWeapon, false);
   order->firstWeapon = 1;
   // The range has no scope overlay: zooming just narrows the view, without the weapon in it.
   player->GetComponent<IronSights>()->hideWeaponWhenZoomed = true;

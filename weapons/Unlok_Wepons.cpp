@@ -10,9 +10,11 @@
 #include "platform/render/Mesh.h"
 #include "platform/store/Prefs.h"
 #include "play/AutoFire.h"
+#include "play/MissionSounds.h"
 #include "state/GlobalValue.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponTextureHandler.h"
+#include "weapons/WeaponsAsset.h"
 #include "weapons/WeaponsManager.h"
 
 namespace ls {
@@ -56,6 +58,13 @@ FpsWeapon* Unlok_Wepons::BuildWeapon(FpsPlayer* player, Transform* pose, const s
   FpsWeapon* weapon = FpsWeapon::Build(player, settings);
   weapon->transform()->SetParent(pose, false);
   AutoFire::Attach(weapon);
+  // The report is the one of the weapon's category in the loadout.
+  int category = -1;
+  const auto& cats = WeaponsAsset::Shared().weaponsData;
+  for (size_t c = 0; c < cats.size() && category < 0; ++c)
+    for (const auto& w : cats[c].weaponsList)
+      if (w.name == name) category = static_cast<int>(c);
+  MissionSounds::Follow(weapon, MissionSounds::ShotClipOfCategory(category));
   return weapon;
 }
 

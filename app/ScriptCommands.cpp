@@ -357,16 +357,17 @@ void ScriptCommands::RegisterCore() {
              c.Frames(1);
              return CommandResult::Ok();
            });
-  Register("dump",
-           "dump: print the object tree with active flags, label texts and widget rectangles in window pixels",
-           [](ScriptContext& c, std::string_view) {
-             std::ostringstream out;
-             out << "scene " << c.app().engine().activeSceneName() << '\n';
-             WindowRects rects = CollectWindowRects();
-             for (GameObject* root : c.app().engine().RootObjects()) DumpTree(out, root, 1, rects);
-             std::cout << out.str() << std::flush;
-             return CommandResult::Ok();
-           });
+  Register(
+      "dump",
+      "dump: print the object tree with active flags, label texts and widget rectangles in window pixels",
+      [](ScriptContext& c, std::string_view) {
+        std::ostringstream out;
+        out << "scene " << c.app().engine().activeSceneName() << '\n';
+        WindowRects rects = CollectWindowRects();
+        for (GameObject* root : c.app().engine().RootObjects()) DumpTree(out, root, 1, rects);
+        std::cout << out.str() << std::flush;
+        return CommandResult::Ok();
+      });
   Register("quit", "quit: end the run", [](ScriptContext&, std::string_view) {
     return CommandResult{CommandStatus::Quit, ""};
   });

@@ -117,8 +117,8 @@ GameObject* BuildTopBar(Transform* parent) {
   Icon("EnergyIcon", b, "icon_energy", {0, 0.5f}, {580, 0}, 40);
   top->Energy = Gauge("EnergySlider", b, {0, 0.5f}, {700, -10}, {190, 20}, 5);
   // The points in numbers over the gauge ("3/5").
-  top->EnergyText = UiStyle::Label(top->Energy->transform(), "EnergyText", "", {0.5f, 0.5f}, {0, 0},
-                                   {190, 20}, 16);
+  top->EnergyText =
+      UiStyle::Label(top->Energy->transform(), "EnergyText", "", {0.5f, 0.5f}, {0, 0}, {190, 20}, 16);
   top->EnergyText->bold = true;
   Text* timer = UiStyle::Label(b, "EnergyTimer", "", {0, 0.5f}, {700, 20}, {190, 26}, UiStyle::kSmallSize,
                                UiStyle::kMuted);

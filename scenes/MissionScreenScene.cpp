@@ -310,7 +310,8 @@ void BuildScene() {
   Wire(start, screen, [](MissionScreenController& s) { s.StartGame(); });
   screen->startButtons.push_back(start);
   // Why PLAY is shut, in place of the completion mark (which a locked mission never shows).
-  screen->LockReasonText = Small(d, "LockReason", "", {0, 370}, {230, 30}, UiStyle::kSmallSize, UiStyle::kDanger);
+  screen->LockReasonText =
+      Small(d, "LockReason", "", {0, 370}, {230, 30}, UiStyle::kSmallSize, UiStyle::kDanger);
   screen->LockReasonText->bold = true;
 
   // The bottom row.

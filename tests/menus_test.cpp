@@ -460,12 +460,13 @@ TEST_F(MenusTest, ClicksAreSilentWithSoundOff) {
     int n = 0;
     for (auto& o : engine->objects())
       if (!o->destroyRequested())
-        if (AudioSource* a = o->GetComponent<AudioSource>(); a && a->clip.starts_with("click_") && a->volume > 0)
+        if (AudioSource* a = o->GetComponent<AudioSource>();
+            a && a->clip.starts_with("click_") && a->volume > 0)
           ++n;
     return n;
   };
-  const char* tour[] = {"SettingsPopup/Panel/CloseButton", "Canvas/StoreButton", "StorePopup/Panel/CloseButton",
-                        "Canvas/DailyRewardButton", "Canvas/SettingsButton"};
+  const char* tour[] = {"SettingsPopup/Panel/CloseButton", "Canvas/StoreButton",
+                        "StorePopup/Panel/CloseButton", "Canvas/DailyRewardButton", "Canvas/SettingsButton"};
   struct Case {
     bool soundOn;
     bool heard;

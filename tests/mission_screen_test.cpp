@@ -198,7 +198,8 @@ TEST_F(MissionScreenTest, ALockedMissionSaysWhyBothPlayButtonsAreShut) {
     int id;
     bool usable;
     const char* reason;
-  } picks[] = {{3, false, "Win Mission 3 first"}, {2, true, ""}, {0, true, ""}, {4, false, "Win Mission 4 first"}};
+  } picks[] = {
+      {3, false, "Win Mission 3 first"}, {2, true, ""}, {0, true, ""}, {4, false, "Win Mission 4 first"}};
   for (const Pick& p : picks) {
     SCOPED_TRACE(p.id);
     screen->ClickOnLevelButton(p.id);

@@ -286,3 +286,6 @@ int RunWindowed(const CommandLine& options) {
 }
 
 }  // namespace ls
+
+// What the game binary calls after loading this module.
+extern "C" int longshot_frontend_run(const ls::CommandLine* options) { return ls::RunWindowed(*options); }

@@ -5,6 +5,7 @@
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MainParent.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/MissionScenes.h"
 #include "scenes/MissionScreenScene.h"
@@ -12,13 +13,14 @@
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
 #include "scenes/WeaponStoreScene.h"
-#include "state/MainParent.h"
+#include "state/GameLayers.h"
 
 namespace ls {
 
 void GameContent::Register() {
   static ProcessState::Once once;  // again after a reset has cleared the tables
   if (!once.First()) return;
+  GameLayers::TellKit();
   MainParent::RegisterTemplate();
   BootScenes::Register();
   MenuTemplates::Register();

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
+#include "platform/store/StoreTransaction.h"
 #include "services/ServiceSettings.h"
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
@@ -110,6 +111,7 @@ void AdmobManager::RequestRewardBasedVideo() {
 }
 
 void AdmobManager::RewardGiven() {
+  StoreTransaction operation;
   if (isCash) {
     isCash = false;
     if (CoinManager* c = CoinMngr.get()) c->AddCoin(cashReward);

@@ -1,6 +1,8 @@
 // Sound volumes and click sounds.
 #include "state/SoundManager.h"
 
+#include <cctype>
+
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
 #include "state/GlobalValue.h"
@@ -25,6 +27,35 @@ void SoundManager::UpdateVolumes() {
   if (AudioSource* s = Shoot.get()) s->volume = otherVolume;
 }
 
+void SoundManager::PlayAmbience(const std::string& city) {
+  AudioSource* c = City.get();
+  if (!c) return;
+  if (city.empty()) {
+    c->Stop();
+    return;
+  }
+  c->clip = AmbienceOf(city);
+  c->loop = true;
+  c->volume = otherVolume;
+  c->Play();
+}
+
+std::string SoundManager::AmbienceOf(const std::string& city) {
+  for (const char* known : {"Portside", "Dustvale", "Frostholm"})
+    if (city == known) {
+      std::string clip = "ambience_" + city;
+      for (char& ch : clip) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return clip;
+    }
+  return "city_ambience";
+}
+
+void SoundManager::PlayEffect(const std::string& clip, Vec3 position, float volume, bool spatial) {
+  float v = volume * (Instance ? Instance->otherVolume : 1.0f);
+  if (v <= 0) return;
+  AudioSource::PlayClipAtPoint(clip, position, v, spatial);
+}
+
 void SoundManager::Start() {
   Instance = this;
   SetMusicVolume(Prefs::GetFloat("MusicVolume", 1));
@@ -32,9 +63,20 @@ void SoundManager::Start() {
   UpdateVolumes();
 }
 
+bool SoundManager::EffectsMuted() {
+  return GlobalValue::SoundHandler() != 0 || (Instance && Instance->otherVolume <= 0);
+}
+
+void SoundManager::PlayClickAt(const std::string& templateName, Vec3 position) {
+  // Clicks are effects: the Sound switch and the effects volume reach them like every other.
+  if (EffectsMuted()) return;
+  GameObject* go = Instantiate(templateName, position, math::Identity());
+  if (auto* src = go ? go->GetComponent<AudioSource>() : nullptr)
+    src->volume = Instance ? Instance->otherVolume : 1.0f;
+}
+
 void SoundManager::PlayClick(const std::string& templateName) {
-  if (GlobalValue::SoundHandler() != 0) return;
-  Instantiate(templateName, transform()->position(), math::Identity());
+  PlayClickAt(templateName, transform()->position());
 }
 
 void SoundManager::ButtonClickSound() { PlayClick(SoundClick); }

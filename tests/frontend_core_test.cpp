@@ -286,7 +286,9 @@ TEST_F(TouchInput, EveryPressInsideOneFrameIsKeptForAFrameOfItsOwn) {
         seen += read();
       }
       EXPECT_EQ(seen, c.frames);
-      if (path == 0) EXPECT_EQ(Input::GetKey("Space"), c.changes.back());
+      if (path == 0) {
+        EXPECT_EQ(Input::GetKey("Space"), c.changes.back());
+      }
     }
   }
 }

@@ -12,6 +12,8 @@
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
+#include "platform/fps/FpsLayers.h"
+#include "platform/fps/HitEffects.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderSettings.h"
@@ -78,6 +80,10 @@ TEST(ProcessState, EveryPieceReturnsToItsStart) {
        [] { return !AdmobManager::isCash && !AdmobManager::UnlockNextLevel; }},
       {"blood setting", [] { SettingsManager::IS_BLOOD_ACTIVE = false; },
        [] { return SettingsManager::IS_BLOOD_ACTIVE; }},
+      {"the kit's layers", [] { FpsLayers::Set({.player = 8, .weapon = 9, .enemy = 13}); },
+       [] { return FpsLayers::Current().player == FpsLayers::kNone; }},
+      {"the kit's blood setting", [] { HitEffects::bloodActive = [] { return false; }; },
+       [] { return !HitEffects::bloodActive; }},
       {"layer collisions", [] { Physics::IgnoreLayerCollision(8, 13); },
        [] { return !Physics::GetIgnoreLayerCollision(8, 13); }},
       {"scene look", [] { RenderSettings::fog = false; }, [] { return RenderSettings::fog; }},

@@ -150,7 +150,7 @@ void Input::SetBindings(const std::map<std::string, std::vector<std::string>>& b
 void Input::KeyEvent(std::string_view key, bool down) {
   if (key.empty()) return;
   ButtonState& k = Get(S().keys, key);
-  if (down == k.holders.count("") > 0) return;  // a repeat, or a release of a key never pressed
+  if (down == (k.holders.count("") > 0)) return;  // a repeat, or a release of a key never pressed
   Hold(k, "", down);
   if (down) {
     S().lastSource = SourceOf(key);

@@ -238,6 +238,7 @@ int RunWindowed(const CommandLine& options) {
     if (scripted) {
       RegisterAllScriptCommands();
       Input::Reset();
+      Input::SetBindings(config.bindings);
       Input::BeginFrame();
       app.Frame(1.0 / 60.0);
       exitCode = ScriptRunner::Run(app, scriptClock, scriptText, options.run, options.script);

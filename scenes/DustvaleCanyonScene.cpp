@@ -19,7 +19,7 @@ void DustvaleCanyonScene::Register() {
   plan.scene = "DustvaleCanyon";
   plan.headShotScore = 70;
   plan.bodyShotScore = 35;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.4f, 0.58f, 0.85f};
   look.skyHorizon = {0.98f, 0.75f, 0.5f};

@@ -19,7 +19,7 @@ void DustvaleMarketScene::Register() {
   plan.scene = "DustvaleMarket";
   plan.headShotScore = 60;
   plan.bodyShotScore = 30;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.35f, 0.6f, 0.9f};
   look.skyHorizon = {0.95f, 0.85f, 0.7f};

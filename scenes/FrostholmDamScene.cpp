@@ -19,7 +19,7 @@ void FrostholmDamScene::Register() {
   plan.scene = "FrostholmDam";
   plan.headShotScore = 70;
   plan.bodyShotScore = 35;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.3f, 0.42f, 0.6f};
   look.skyHorizon = {0.75f, 0.8f, 0.86f};

@@ -19,7 +19,7 @@ void FrostholmPassScene::Register() {
   plan.scene = "FrostholmPass";
   plan.headShotScore = 60;
   plan.bodyShotScore = 30;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.45f, 0.6f, 0.82f};
   look.skyHorizon = {0.88f, 0.9f, 0.95f};

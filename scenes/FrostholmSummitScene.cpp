@@ -19,7 +19,7 @@ void FrostholmSummitScene::Register() {
   plan.scene = "FrostholmSummit";
   plan.headShotScore = 80;
   plan.bodyShotScore = 40;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.2f, 0.35f, 0.7f};
   look.skyHorizon = {0.8f, 0.86f, 0.95f};

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "play/Xorshift.h"
-#include "scenes/MissionSceneKit.h"
+#include "scenes/SceneryBlocks.h"
 
 namespace ls {
 
 namespace {
-using K = MissionSceneKit;
+using K = SceneryBlocks;
 }
 
 void MissionScenery::Perch(Transform* world, float height, Vec4 color) {

@@ -19,7 +19,7 @@ void PortsideConvoyScene::Register() {
   plan.scene = "PortsideConvoy";
   plan.headShotScore = 70;
   plan.bodyShotScore = 35;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.4f, 0.55f, 0.75f};
   look.skyHorizon = {0.85f, 0.8f, 0.75f};

@@ -19,7 +19,7 @@ void PortsideDocksScene::Register() {
   plan.scene = "PortsideDocks";
   plan.headShotScore = 50;
   plan.bodyShotScore = 25;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.32f, 0.55f, 0.85f};
   look.skyHorizon = {0.78f, 0.85f, 0.92f};

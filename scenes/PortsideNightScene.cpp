@@ -19,7 +19,7 @@ void PortsideNightScene::Register() {
   plan.scene = "PortsideNight";
   plan.headShotScore = 60;
   plan.bodyShotScore = 30;
-  plan.setups = MissionSceneKit::GrowSetups(layout);
+  plan.setups = DifficultyCurve::GrowSetups(layout);
   MissionLook look;
   look.skyTop = {0.03f, 0.04f, 0.1f};
   look.skyHorizon = {0.55f, 0.3f, 0.22f};

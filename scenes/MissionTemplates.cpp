@@ -1,0 +1,174 @@
+// The templates a mission scene instantiates while it plays.
+#include "scenes/MissionTemplates.h"
+
+#include "platform/engine/Runtime.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiStyle.h"
+#include "play/BulletScript.h"
+#include "play/GameManager.h"
+#include "play/PopupGameplay.h"
+#include "play/ShootBullet.h"
+#include "scenes/MissionUi.h"
+#include "scenes/SceneryBlocks.h"
+
+namespace ls {
+
+namespace {
+
+using Ui = MissionUi;
+
+// A popup's frame: a dark full-screen veil and a centred panel with a heading.
+GameObject* PopupFrame(const std::string& name, const std::string& heading, Color headingColor,
+                       PopupGameplay::Popup kind, PopupGameplay*& out) {
+  GameObject* root = UiFactory::Canvas(name, 50);
+  out = root->AddComponent<PopupGameplay>();
+  out->popup = kind;
+  UiFactory::Fill("Veil", root->transform(), {0, 0, 0, 0.55f});
+  GameObject* panel =
+      UiFactory::Panel("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 560}, UiStyle::kPanel);
+  if (auto* img = panel->GetComponent<Image>()) {
+    img->cornerRadius = 18;
+    img->borderWidth = 2;
+    img->borderColor = headingColor;
+  }
+  Text* h = Ui::Line(panel->transform(), "Heading", heading, {0.5f, 0}, {0, 50}, {600, 60},
+                     UiStyle::kHeadingSize, headingColor);
+  h->bold = true;
+  return panel;
+}
+
+Button* PopupButton(Transform* panel, const std::string& name, const std::string& label, Vec2 pos,
+                    Vec2 size = {260, 64}) {
+  return UiStyle::MakeButton(name, panel, label, {0.5f, 0}, pos, size);
+}
+
+}  // namespace
+
+void MissionTemplates::Register() {
+  Templates::Register("PopupPause", [](Transform*) {
+    PopupGameplay* p = nullptr;
+    GameObject* panel = PopupFrame("PopupPause", "Paused", UiStyle::kAccent, PopupGameplay::Popup::Pause, p);
+    p->txtPauseTarget =
+        Ui::Line(panel->transform(), "Target", "", {0.5f, 0}, {0, 110}, {600, 36}, UiStyle::kBodySize);
+    p->txtPauseDetail = Ui::Line(panel->transform(), "Detail", "", {0.5f, 0}, {0, 150}, {600, 36},
+                                 UiStyle::kSmallSize, UiStyle::kMuted);
+    if (GameManager* g = GameManager::Instance.get()) {
+      p->txtPauseTarget->text = "Targets down: " + g->CounterText();
+      p->txtPauseDetail->text = "Take your time. The city keeps moving slowly.";
+    }
+    Handle<PopupGameplay> h = p;
+    Ui::Bind(PopupButton(panel->transform(), "ResumeButton", "Resume", {0, 220}), [h] {
+      if (h) h->BtnResume();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "ReplayButton", "Restart", {-140, 300}), [h] {
+      if (h) h->BtnReplay();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 300}), [h] {
+      if (h) h->BtnMainMenu();
+    });
+    Button* cam = Ui::Bind(PopupButton(panel->transform(), "BulletCamButton", "", {0, 380}, {560, 56}), [h] {
+      if (h) h->BtnBulletCam();
+    });
+    if (Transform* t = cam->transform()->Find("Text"))
+      p->txtBulletCam = t->gameObject()->GetComponent<Text>();
+    return p->gameObject();
+  });
+  Templates::Register("PopupLevelComplete", [](Transform*) {
+    PopupGameplay* p = nullptr;
+    GameObject* panel = PopupFrame("PopupLevelComplete", "Mission complete", UiStyle::kAccent,
+                                   PopupGameplay::Popup::LevelUp, p);
+    const char* rows[4][2] = {{"MissionScore", "Targets"},
+                              {"HeadshotScore", "Mission reward"},
+                              {"BodyScore", "Clean shots"},
+                              {"TotalScore", "Total coins"}};
+    // The sharpshooter bonus sits above the total it goes into, so the column adds up as read.
+    Text* values[4];
+    for (int i = 0; i < 4; ++i) {
+      float y = 110 + (i == 3 ? 4 : i) * 40.0f;
+      Ui::Line(panel->transform(), std::string(rows[i][0]) + "Label", rows[i][1], {0.5f, 0}, {-120, y},
+               {300, 36}, UiStyle::kBodySize, UiStyle::kMuted, TextAnchor::MiddleLeft);
+      values[i] =
+          Ui::Line(panel->transform(), rows[i][0], "0", {0.5f, 0}, {170, y}, {180, 36}, UiStyle::kBodySize,
+                   i == 3 ? UiStyle::kAccent : UiStyle::kText, TextAnchor::MiddleRight);
+    }
+    Ui::Line(panel->transform(), "BonusLabel", "Sharpshooter bonus", {0.5f, 0}, {-120, 230}, {300, 36},
+             UiStyle::kBodySize, UiStyle::kMuted, TextAnchor::MiddleLeft);
+    Text* bonus = Ui::Line(panel->transform(), "Bonus", "0", {0.5f, 0}, {170, 230}, {180, 36},
+                           UiStyle::kBodySize, UiStyle::kText, TextAnchor::MiddleRight);
+    if (GameManager* g = GameManager::Instance.get()) bonus->text = std::to_string(g->headShotScore);
+    p->txtMissionScore = values[0];
+    p->txtHeadshotScore = values[1];
+    p->txtBodyScore = values[2];
+    p->txtTotalScore = values[3];
+    Handle<PopupGameplay> h = p;
+    Ui::Bind(PopupButton(panel->transform(), "NextButton", "Next", {-140, 330}), [h] {
+      if (h) h->BtnNext();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "ReplayButton", "Replay", {140, 330}), [h] {
+      if (h) h->BtnReplay();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {-140, 410}), [h] {
+      if (h) h->WatchVideo();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 410}), [h] {
+      if (h) h->BtnMainMenu();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "RateButton", "Rate", {-140, 490}, {260, 52}), [h] {
+      if (h) h->BtnRate();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "ShareButton", "Share", {140, 490}, {260, 52}), [h] {
+      if (h) h->Share();
+    });
+    return p->gameObject();
+  });
+  Templates::Register("PopupLevelFail", [](Transform*) {
+    PopupGameplay* p = nullptr;
+    GameObject* panel =
+        PopupFrame("PopupLevelFail", "Mission failed", UiStyle::kDanger, PopupGameplay::Popup::LevelFail, p);
+    Ui::Line(panel->transform(), "Detail", "You were spotted and taken down.", {0.5f, 0}, {0, 130}, {600, 40},
+             UiStyle::kBodySize, UiStyle::kMuted);
+    Handle<PopupGameplay> h = p;
+    Ui::Bind(PopupButton(panel->transform(), "ReplayButton", "Try again", {0, 220}), [h] {
+      if (h) h->BtnReplay();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "HomeButton", "Home", {-140, 300}), [h] {
+      if (h) h->BtnMainMenu();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {140, 300}), [h] {
+      if (h) h->WatchVideo();
+    });
+    Ui::Bind(PopupButton(panel->transform(), "ShareButton", "Share", {0, 380}), [h] {
+      if (h) h->Share();
+    });
+    return p->gameObject();
+  });
+
+  // The filmed bullet: a brass round with its own follow camera.
+  Templates::Register(ShootBullet::kTemplate, [](Transform* parent) {
+    GameObject* root = GameObject::Create("BulletNew2", parent);
+    auto* script = root->AddComponent<BulletScript>();
+    GameObject* model = GameObject::Create("Model", root->transform());
+    GameObject* casing = SceneryBlocks::MeshPiece(
+        model->transform(), "Casing", meshes::Cylinder(0.02f, 0.09f, 10), {0, 0, 0}, {0.78f, 0.6f, 0.25f, 1});
+    casing->transform()->localRotation = math::Euler(90, 0, 0);
+    GameObject* tip = SceneryBlocks::MeshPiece(model->transform(), "Tip", meshes::Sphere(0.02f, 10, 6),
+                                               {0, 0, 0.05f}, {0.55f, 0.35f, 0.2f, 1});
+    tip->transform()->localScale = Vec3(1, 1, 1.8f);
+    GameObject* camGo = GameObject::Create("FollowCamera", root->transform());
+    camGo->transform()->localPosition = Vec3(-0.15f, 0, -0.35f);
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->depth = 30;
+    cam->nearClipPlane = 0.01f;
+    cam->fieldOfView = 40;
+    camGo->SetActive(false);
+    script->bulletModel = model;
+    script->bulletFollowCam = cam;
+    return root;
+  });
+}
+
+}  // namespace ls

@@ -1,0 +1,31 @@
+// Scenery pieces for the mission places: static boxes, cylinders, crates, trees and buildings, most
+// with colliders, built under a parent transform.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/MathUtil.h"
+
+namespace ls {
+
+class GameObject;
+class Mesh;
+class Transform;
+
+class SceneryBlocks {
+ public:
+  // A child of `parent` drawing `mesh` in a plain colour, turned `yaw` degrees about the vertical.
+  static GameObject* MeshPiece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                               Vec3 position, Vec4 color, float yaw = 0);
+  static GameObject* Block(Transform* parent, const std::string& name, Vec3 position, Vec3 size, Vec4 color,
+                           float yaw = 0, bool solid = true);
+  static GameObject* Column(Transform* parent, const std::string& name, Vec3 position, float radius,
+                            float height, Vec4 color, bool solid = true);
+  static GameObject* Ground(Transform* parent, float size, Vec4 color);
+  static void Crate(Transform* parent, Vec3 position, float size = 1.2f, float yaw = 0);
+  static void Tree(Transform* parent, Vec3 position, float height, Vec4 leaves);
+  static void Building(Transform* parent, Vec3 position, Vec3 size, Vec4 color, float yaw = 0);
+};
+
+}  // namespace ls

@@ -1,6 +1,7 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 #
 #   bin/longshot                                  the game
+#   lib/longshot/longshot-frontend.so             its window, loaded when one opens
 #   share/longshot/resources/                     its content, found relative to bin/
 #   share/applications/ID.desktop                 the menu entry
 #   share/metainfo/ID.metainfo.xml                the software centre's description
@@ -37,6 +38,11 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/longshot.metainfo.xml.in
 configure_file(${CMAKE_SOURCE_DIR}/packaging/longshot.6.in ${CMAKE_BINARY_DIR}/packaging/longshot.6 @ONLY)
 
 install(TARGETS longshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET longshot_frontend)
+  # Where FrontendModule looks from the binary's folder (its kInstalledDir, ../lib/longshot): a private
+  # module, so the plain lib/ folder rather than the multiarch one.
+  install(TARGETS longshot_frontend LIBRARY DESTINATION lib/longshot)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/longshot/resources)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${LONGSHOT_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -4,6 +4,7 @@
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MainParent.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/MissionScenes.h"
 #include "scenes/MissionScreenScene.h"
@@ -11,11 +12,14 @@
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
 #include "scenes/WeaponStoreScene.h"
-#include "state/MainParent.h"
+#include "state/GameLayers.h"
 
 namespace ls {
 
 void GameContent::Register() {
+  // Told on every call, so a kit that something else told meanwhile (a test of the kit alone) is the
+  // game's again.
+  GameLayers::TellKit();
   static bool done = false;
   if (done) return;
   done = true;

@@ -9,6 +9,7 @@
 #include "menus/PanelManager.h"
 #include "menus/SettingsPopupController.h"
 #include "menus/TopBarController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AppServices.h"
@@ -281,8 +282,9 @@ TEST_F(MenusTest, EnergyPopupVideoCreditsExactlyOnePoint) {
 }
 
 // Mended: the popup's text is parsed as a 32-bit number and its product could overflow, a negative
-// balance was offered as the most one could exchange, and Exchange trusted whatever the coin label said.
-TEST_F(MenusTest, ExchangeClampsRefusesBadInputAndSaturates) {
+// balance was offered as the most one could exchange, Exchange trusted whatever the coin label said, and
+// an exchange whose coins would not fit took the diamonds and credited only part.
+TEST_F(MenusTest, ExchangeClampsAndRefusesBadInputOrCoinsPastTheLimit) {
   constexpr int kMax = std::numeric_limits<int32_t>::max();
   struct Case {
     const char* what;
@@ -299,7 +301,9 @@ TEST_F(MenusTest, ExchangeClampsRefusesBadInputAndSaturates) {
       {"too long for 32 bits changes nothing", 50, 5, "9999999999", "9999999999", "0", 50, 5, false},
       {"letters are refused by the field", 50, 5, "1a2", "12", "240", 38, 245, true},
       {"negative balance offers nothing", -4, 5, "3", "0", "0", -4, 5, true},
-      {"coins saturate", 2000000000, kMax - 10, "2000000000", "2000000000", "40000000000", 0, kMax, true},
+      // Coins past the largest balance are refused before any diamond is taken.
+      {"coins past the limit", 100, kMax - 50, "100", "100", "2000", 100, kMax - 50, false},
+      {"coins up to the limit", 100, kMax - 2000, "100", "100", "2000", 0, kMax, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -446,6 +450,41 @@ TEST_F(MenusTest, SettingsSwitchesMusicSoundAndAnalytics) {
   Click("Canvas/ShareButton");
   EXPECT_EQ(AnalyticsSdk::SessionEvents().size(), before);
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Share_Button_MenuScreen"));
+}
+
+// Sound OFF in the settings popup silences every click the menus make; ON they are heard again.
+TEST_F(MenusTest, ClicksAreSilentWithSoundOff) {
+  ToMainMenu();
+  // The clicks that would reach the mixer: click sources alive with a volume above nothing.
+  auto audibleClicks = [&] {
+    int n = 0;
+    for (auto& o : engine->objects())
+      if (!o->destroyRequested())
+        if (AudioSource* a = o->GetComponent<AudioSource>();
+            a && a->clip.starts_with("click_") && a->volume > 0)
+          ++n;
+    return n;
+  };
+  const char* tour[] = {"SettingsPopup/Panel/CloseButton", "Canvas/StoreButton",
+                        "StorePopup/Panel/CloseButton", "Canvas/DailyRewardButton", "Canvas/SettingsButton"};
+  struct Case {
+    bool soundOn;
+    bool heard;
+  } cases[] = {{false, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.soundOn ? "sound on" : "sound off");
+    if (!At("SettingsPopup")) Click("Canvas/SettingsButton");
+    if (SettingsPopupController::isSound != c.soundOn) Click("SettingsPopup/Panel/SoundButton");
+    Seconds(2.5);  // clicks from the switch itself have played out
+    int before = audibleClicks();
+    for (const char* path : tour) {
+      if (std::string(path) == "Canvas/DailyRewardButton" && !At(path)->activeInHierarchy()) continue;
+      Click(path);
+      if (GameObject* panel = At("Canvas/DailyRewardPanel"); panel && panel->activeInHierarchy())
+        panel->SetActive(false);
+    }
+    EXPECT_EQ(audibleClicks() > before, c.heard);
+  }
 }
 
 TEST_F(MenusTest, ExitPopupQuitsOnlyOnYes) {

@@ -1,122 +1,30 @@
 // Reads resources/mission-setups.json field by field, strict about what the set-ups rely on.
 #include "play/MissionSetupFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
-#include <limits>
-#include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 
+#include "platform/json/JsonFields.h"
 #include "platform/json/JsonRead.h"
 
 namespace ls {
 namespace {
 
 using json = nlohmann::json;
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+using Fields = JsonFields;
+constexpr double kNoLimit = JsonFields::kNoLimit;
 
 std::string Text(double v) { return JsonRead::AsString(json(v)); }
 
-// Reads the fields of one element, each a problem of its own when missing or out of its range.
-class Fields {
- public:
-  Fields(const json& obj, std::string where, std::vector<std::string>& problems)
-      : obj_(obj), where_(std::move(where)), problems_(problems) {}
-
-  void Say(const std::string& rule) const { problems_.push_back(where_ + ": " + rule); }
-  const std::string& where() const { return where_; }
-  const json& obj() const { return obj_; }
-
-  std::optional<double> Number(const char* key) const {
-    const json* v = JsonRead::Field(obj_, key);
-    if (!v) {
-      Say(std::string(key) + " is missing");
-      return std::nullopt;
-    }
-    std::optional<double> d;
-    if (v->is_number()) d = v->get<double>();
-    if (v->is_string()) d = JsonRead::NumberFromText(v->get<std::string>());
-    if (!d || !std::isfinite(*d)) {
-      Say(std::string(key) + " must be a number");
-      return std::nullopt;
-    }
-    return d;
-  }
-
-  float Real(const char* key, double least, double most = kNoLimit) const {
-    std::optional<double> d = Number(key);
-    if (!d) return static_cast<float>(std::max(least, std::min(0.0, most)));
-    if (!InRange(key, *d, least, most)) return static_cast<float>(std::clamp(*d, least, most));
-    return static_cast<float>(*d);
-  }
-
-  int Whole(const char* key, int least, int most = std::numeric_limits<int>::max()) const {
-    std::optional<double> d = Number(key);
-    if (!d) return least;
-    if (*d != std::floor(*d)) {
-      Say(std::string(key) + " " + Text(*d) + " must be a whole number");
-      return least;
-    }
-    if (!InRange(key, *d, least, most)) return least;
-    return static_cast<int>(*d);
-  }
-
-  // Three numbers, [x, y, z].
-  Vec3 Point(const char* key) const {
-    const json* v = JsonRead::Field(obj_, key);
-    bool ok = v && v->is_array() && v->size() == 3;
-    for (size_t i = 0; ok && i < 3; ++i) ok = (*v)[i].is_number() && std::isfinite((*v)[i].get<double>());
-    if (!ok) {
-      Say(std::string(key) + " must be three numbers [x, y, z]");
-      return Vec3(0);
-    }
-    return Vec3((*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
-  }
-
-  // Another element whose problems go to the same list, named after this one.
-  Fields Inner(const json& obj, const std::string& name) const {
-    return Fields(obj, where_ + ": " + name, problems_);
-  }
-
-  // A nested object; its problems name it after this element.
-  std::optional<Fields> Object(const char* key) const {
-    const json* v = JsonRead::Field(obj_, key);
-    if (!v || !v->is_object()) {
-      Say(std::string(key) + (v ? " must be an object" : " is missing"));
-      return std::nullopt;
-    }
-    return Fields(*v, where_ + ": " + key, problems_);
-  }
-
-  // A nested array with at least one element.
-  const json* List(const char* key) const {
-    const json* v = JsonRead::Field(obj_, key);
-    if (!v || !v->is_array() || v->empty()) {
-      Say(std::string(key) + " must be an array with at least one element");
-      return nullptr;
-    }
-    return v;
-  }
-
- private:
-  bool InRange(const char* key, double d, double least, double most) const {
-    if (d < least) {
-      Say(std::string(key) + " is " + Text(d) + ", below the least " + Text(least));
-      return false;
-    }
-    if (d > most) {
-      Say(std::string(key) + " is " + Text(d) + ", above the most " + Text(most));
-      return false;
-    }
-    return true;
-  }
-
-  const json& obj_;
-  std::string where_;
-  std::vector<std::string>& problems_;
-};
+Vec3 Point(const Fields& f, const char* key) {
+  std::array<float, 3> p = f.Triple(key);
+  return Vec3(p[0], p[1], p[2]);
+}
 
 DifficultyCurve ReadCurve(const Fields& f) {
   DifficultyCurve c;
@@ -155,7 +63,7 @@ DifficultyCurve ReadCurve(const Fields& f) {
   }
   if (auto fly = f.Object("FlyOver")) {
     c.flyOverEvery = fly->Whole("EveryMissions", 1);
-    c.flyOverOffset = fly->Point("Offset");
+    c.flyOverOffset = Point(*fly, "Offset");
     c.flyOverLookHeight = fly->Real("LookHeight", -kNoLimit);
   }
   return c;
@@ -166,11 +74,17 @@ AlertnessLine ReadLine(const Fields& enemy, const char* key, double least, doubl
   AlertnessLine line;
   auto f = enemy.Object(key);
   if (!f) return line;
+  size_t before = f->ProblemCount();
   line.relaxed = f->Real("Relaxed", least, most);
   line.perAlertness = f->Real("PerAlertness", -kNoLimit);
   float sharp = line.At(1);
-  if (sharp < least || sharp > most)
-    f->Say("at alertness 1 it is " + Text(sharp) + ", outside " + Text(least) + " to " + Text(most));
+  // A broken end has been reported; the sharp end of a broken line would only repeat it.
+  if (f->ProblemCount() == before && (sharp < least || sharp > most)) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", sharp);
+    f->Say("at alertness 1 it is " + std::string(value) +
+           (sharp < least ? ", below the least " + Text(least) : ", above the most " + Text(most)));
+  }
   return line;
 }
 
@@ -197,7 +111,7 @@ void ReadPlaces(const Fields& group, const char* key, const char* what, Add add)
       place.Say("must be an object");
       continue;
     }
-    add(place.Point("Position"), place.Real("Yaw", -kNoLimit));
+    add(Point(place, "Position"), place.Real("Yaw", -kNoLimit));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screenshots.h"
 #include "platform/sdk/Config.h"
+#include "platform/ui/UiEvents.h"
 
 namespace ls {
 namespace {
@@ -31,9 +32,11 @@ std::string ButtonList() {
 }  // namespace
 
 void RegisterFrontendCommands() {
+  // Every change is queued for the next frame's start, where it goes through the same path as the
+  // device events of that frame (so a tap inside one frame is kept exactly as a quick click is).
   ScriptCommands::Register(
       "press",
-      "press NAME: the virtual button NAME (Fire, Zoom, Reload, Pause, Back, Submit) goes down for one frame",
+      "press NAME: the virtual button NAME (" + ButtonList() + ") goes down for one frame, then up for one",
       [](ScriptContext& c, std::string_view a) {
         std::string name(Trim(a));
         if (!IsVirtualButton(name))
@@ -42,6 +45,17 @@ void RegisterFrontendCommands() {
         c.Frames(1);
         Input::QueueButton(name, false);
         c.Frames(1);
+        return CommandResult::Ok();
+      });
+  ScriptCommands::Register(
+      "tap", "tap NAME: the virtual button NAME goes down and up within one frame, as a quick click does",
+      [](ScriptContext& c, std::string_view a) {
+        std::string name(Trim(a));
+        if (!IsVirtualButton(name))
+          return CommandResult::Error("no virtual button '" + name + "'; one of " + ButtonList());
+        Input::QueueButton(name, true);
+        Input::QueueButton(name, false);
+        c.Frames(2);  // the frame that sees it down, the one that sees it up
         return CommandResult::Ok();
       });
   ScriptCommands::Register(
@@ -58,6 +72,22 @@ void RegisterFrontendCommands() {
         Input::QueueButton(name, true);
         c.Frames(std::max(1, static_cast<int>(std::llround(s * 60))));
         Input::QueueButton(name, false);
+        c.Frames(1);
+        return CommandResult::Ok();
+      });
+  ScriptCommands::Register(
+      "wheel",
+      "wheel STEPS: the mouse wheel turns STEPS notches (positive away from the player) in one frame",
+      [](ScriptContext& c, std::string_view a) {
+        std::string t(Trim(a));
+        char* end = nullptr;
+        long steps = std::strtol(t.c_str(), &end, 10);
+        if (t.empty() || end != t.c_str() + t.size() || steps == 0 || steps < -100 || steps > 100)
+          return CommandResult::Error(
+              "wheel wants a whole number of notches from -100 to 100, such as 'wheel 3'");
+        // With the pointer free the interface under it scrolls, as it does for the real wheel.
+        if (!Input::cursorLocked()) UiEvents::Scroll(Input::mousePosition(), static_cast<float>(steps));
+        Input::QueueScroll(static_cast<float>(steps));
         c.Frames(1);
         return CommandResult::Ok();
       });

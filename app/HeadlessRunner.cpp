@@ -18,6 +18,7 @@
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/Config.h"
 
 namespace ls {
 
@@ -53,6 +54,8 @@ int HeadlessRunner::Run(const CommandLine& options) {
   // Nothing is drawn: skinned figures need not be posed into meshes every frame.
   SkinnedMeshRenderer::poseForDrawing = false;
   Input::Reset();
+  // The default bindings, not the player's file, so that scripts run the same everywhere.
+  Input::SetBindings(Config::Current().bindings);
   Input::BeginFrame();
   app.Frame(1.0 / 60.0);
   if (options.script.empty()) return 0;

@@ -238,6 +238,7 @@ int RunWindowed(const CommandLine& options) {
     if (scripted) {
       RegisterAllScriptCommands();
       Input::Reset();
+      Input::SetBindings(config.bindings);
       Input::BeginFrame();
       app.Frame(1.0 / 60.0);
       exitCode = ScriptRunner::Run(app, scriptClock, scriptText, options.run, options.script);
@@ -279,3 +280,6 @@ int RunWindowed(const CommandLine& options) {
 }
 
 }  // namespace ls
+
+// What the game binary calls after loading this module.
+extern "C" int longshot_frontend_run(const ls::CommandLine* options) { return ls::RunWindowed(*options); }

@@ -4,6 +4,7 @@
 #include "menus/RewardCredit.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Runtime.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/Widgets.h"
 
@@ -42,6 +43,7 @@ void DailyRewardPanel::Refresh() {
 }
 
 void DailyRewardPanel::ClaimClicked() {
+  StoreTransaction operation;
   auto reward = DailyRewards::ClaimDaily(Clock::Current().Now());
   if (!reward) return;  // today's was taken already
   rewardType = reward->type;

@@ -2,6 +2,7 @@
 #include "menus/EnergyBuyPopupController.h"
 
 #include "platform/engine/Runtime.h"
+#include "platform/store/StoreTransaction.h"
 #include "services/AdmobManager.h"
 #include "state/DiamondManager.h"
 #include "state/EnergyManager.h"
@@ -29,6 +30,7 @@ void EnergyBuyPopupController::BuyEnergyClicked() {
     return;
   }
   if (e->Energy() >= e->MaxEnergy) return;
+  StoreTransaction operation;
   d->SetDiamond(d->Diamond() - kRefillPrice);
   e->SetEnergy(e->MaxEnergy);
   DisposePopup();

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "platform/engine/Runtime.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Widgets.h"
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
@@ -48,8 +50,15 @@ void ExchangePopup::Exchange() {
   if (!field || !diamonds || !coins) return;
   auto n = ParseAmount(field->text());
   if (!n || *n < 0 || *n > std::max(0, diamonds->Diamond())) return;
+  // Coins that would not fit the balance are refused before any diamond is taken.
+  const int64_t credit = int64_t{*n} * kCoinsPerDiamond;
+  if (int64_t{coins->Coin()} + credit > std::numeric_limits<int32_t>::max()) {
+    Log::Warning("Exchange refused: the coins would pass the largest balance");
+    return;
+  }
+  StoreTransaction operation;
   diamonds->SetDiamond(diamonds->Diamond() - *n);
-  coins->AddCoin(int64_t{*n} * kCoinsPerDiamond);
+  coins->AddCoin(credit);
   DisposePopup();
 }
 

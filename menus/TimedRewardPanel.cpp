@@ -6,6 +6,7 @@
 #include "menus/RewardCredit.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Runtime.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Widgets.h"
 
 namespace ls {
@@ -24,6 +25,7 @@ void TimedRewardPanel::Update() {
 }
 
 void TimedRewardPanel::ClaimClicked() {
+  StoreTransaction operation;
   auto reward = DailyRewards::ClaimTimed(Clock::Current().Now());
   if (!reward) return;
   claimed_ = true;

@@ -11,7 +11,6 @@
 #include "platform/fps/IronSights.h"
 #include "platform/render/Mesh.h"
 #include "platform/sdk/AppServices.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/ScopeHandler.h"
@@ -20,11 +19,9 @@
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
+#include "weapons/MissionSounds.h"
 
 namespace ls {
-
-bool GameManager::BulletCamOnFinalKill() { return Prefs::GetInt(kBulletCamKey, 1) != 0; }
-void GameManager::SetBulletCamOnFinalKill(bool on) { Prefs::SetInt(kBulletCamKey, on ? 1 : 0); }
 
 std::string GameManager::MissionNumberText(int id) {
   char buf[32];
@@ -57,8 +54,11 @@ void GameManager::Awake() {
 void GameManager::Start() {
   RefreshAutoFireIcon();
   enemyDeadCount = 0;
-  if (SoundManager* s = SoundMngr.get())
+  if (SoundManager* s = SoundMngr.get()) {
     if (AudioSource* theme = s->Theme.get()) theme->Stop();
+    LevelsManager* levels = levelMngr.get();
+    if (levels && levels->ActiveCity()) s->PlayAmbience(levels->ActiveCity()->Name);
+  }
   if (GameObject* c = winControls.get()) c->SetActive(false);
   if (GameObject* w = winInstruction.get()) w->SetActive(true);
   LevelsManager* levels = levelMngr.get();
@@ -78,7 +78,10 @@ void GameManager::Start() {
     return;
   }
   Missions& entry = missions[currentLevelIndex];
-  if (GameObject* root = entry.missionObject.get()) root->SetActive(true);
+  if (GameObject* root = entry.missionObject.get()) {
+    root->SetActive(true);
+    MissionSounds::FollowEnemies(this, root);
+  }
   totalenemies = entry.totalTarget;
   if (GameObject* p = player.get()) {
     p->SetActive(true);
@@ -103,7 +106,7 @@ Coroutine GameManager::TypeDescription(std::string text) {
   for (char ch : text) {
     if (Text* t = missionDetailText.get()) t->text.push_back(ch);
     Camera* cam = Camera::main();
-    AudioSource::PlayClipAtPoint(audioInstructions, cam ? cam->transform()->position() : Vec3(0));
+    SoundManager::PlayEffect(audioInstructions, cam ? cam->transform()->position() : Vec3(0), 0.6f, false);
     co_await WaitForSeconds(kTypingInterval);
   }
   typing_ = false;
@@ -260,6 +263,8 @@ GameObject* GameManager::CreatePopup(const std::string& templateName) {
 
 void GameManager::OnDestroy() {
   if (Instance.get() == this) Instance.reset();
+  // The ambience belongs to the mission; the menus have their music.
+  if (SoundManager* s = SoundMngr.get()) s->PlayAmbience("");
 }
 
 }  // namespace ls

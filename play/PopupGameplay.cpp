@@ -8,6 +8,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/sdk/ShareSheet.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/ShootBullet.h"
@@ -16,6 +17,7 @@
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
 #include "state/EnergyManager.h"
+#include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
 
@@ -83,6 +85,9 @@ void PopupGameplay::PayAndSave() {
   if (Text* t = txtBodyScore.get()) t->text = std::to_string(body);
   int total = Total(first, head, body);
   if (Text* t = txtTotalScore.get()) t->text = std::to_string(total);
+  // The pay-out, its completion mark and the progress save commit together, so a replay after a crash
+  // can never pay the first win twice.
+  StoreTransaction operation;
   if (CoinManager* coins = CoinMngr.get()) coins->AddCoin(total);
   if (mission->Id % 3 == 0)
     if (EnergyManager* energy = EnergyMngr.get()) energy->AddEnergy(1);
@@ -182,16 +187,16 @@ void PopupGameplay::WatchVideo() {
 }
 
 void PopupGameplay::BtnBulletCam() {
-  GameManager::SetBulletCamOnFinalKill(!GameManager::BulletCamOnFinalKill());
+  GlobalValue::SetBulletCamOnFinalKill(!GlobalValue::BulletCamOnFinalKill());
   // The switch applies to this mission's final kill too.
-  if (ShootBullet* s = ShootBullet::ins.get()) s->isActivateLastBullet = GameManager::BulletCamOnFinalKill();
+  if (ShootBullet* s = ShootBullet::ins.get()) s->isActivateLastBullet = GlobalValue::BulletCamOnFinalKill();
   RefreshBulletCam();
 }
 
 void PopupGameplay::RefreshBulletCam() {
   if (Text* t = txtBulletCam.get())
     t->text = std::string("Bullet camera on the final kill: ") +
-              (GameManager::BulletCamOnFinalKill() ? "On" : "Off");
+              (GlobalValue::BulletCamOnFinalKill() ? "On" : "Off");
 }
 
 }  // namespace ls

@@ -77,7 +77,9 @@ void ScopeHandler::Update() {
   Slider* slider = zoomSlider.get();
   if (slider && toggleZoom) {
     float wheel = Input::mouseScrollDelta();
-    if (wheel != 0) slider->SetValue(slider->value() - wheel * kWheelStep);
+    // Away from the player narrows the view; the slider clamps at both ends.
+    if (wheel != 0)
+      slider->SetValue(slider->value() - wheel * kWheelShare * (slider->maxValue() - slider->minValue()));
   }
   float fov = (slider ? slider->value() : 100) * fovPerSliderUnit;
   if (FpsWeapon* w = weaponBehaviorComponent.get()) w->settings.zoomedFov = fov;

@@ -22,8 +22,8 @@ class ScopeHandler : public Component {
   static inline bool temp = false;
   // The delay from pressing "Zoom" to the scoped view, in seconds of game time.
   static constexpr double kRaiseTime = 0.2;
-  // Slider units per notch of the mouse wheel while zoomed.
-  static constexpr float kWheelStep = 4;
+  // Share of the slider's range that one notch of the mouse wheel moves while zoomed.
+  static constexpr float kWheelShare = 1.0f / 8;
 
   bool showScope = true;
   // Degrees of zoomed view per slider unit: the slider's 100 is the scope's widest view.

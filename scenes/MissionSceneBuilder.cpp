@@ -31,6 +31,7 @@
 #include "scenes/MissionUi.h"
 #include "scenes/SceneryBlocks.h"
 #include "scenes/SceneryMerge.h"
+#include "state/GlobalValue.h"
 #include "weapons/Unlok_Wepons.h"
 #include "weapons/WeaponsManager.h"
 
@@ -182,12 +183,9 @@ void MissionSceneBuilder::Player() {
   stability->aimView = view->gameObject();
   pose_ = GameObject::Create("WeaponPose", view);
   pose_->tag = "Weapon";
-  const Weapon* selected = WeaponsManager::Instance ? WeaponsManager::Instance->SelectedWeapon : nullptr;
-  weapon_ = Unlok_Wepons::BuildWeapon(player_, pose_->transform(),
-                                      selected ? selected->Name : WeaponSettings{}.name, selected);
-  player_->GetComponent<WeaponOrder>()->AddSlot(weapon_, true);
-  // Every weapon of the game after it, the store's equipped one first, in its skin.
-  Unlok_Wepons::Attach(player_, pose_->transform());
+  // Every weapon of the game once, the store's equipped one first, in its skin; the arsenal's selected
+  // weapon is carried too.
+  weapon_ = Unlok_Wepons::Attach(player_, pose_->transform())->CarrySelected();
 }
 
 void MissionSceneBuilder::Cameras() {
@@ -207,7 +205,7 @@ void MissionSceneBuilder::Cameras() {
   GameObject* shooterGo = GameObject::Create("ShootBullet");
   auto* shooter = shooterGo->AddComponent<ShootBullet>();
   shooter->BulletCam = bc;
-  shooter->bulletinitPos = weapon_->muzzle() ? weapon_->muzzle()->gameObject() : nullptr;
+  shooter->bulletinitPos = weapon_ && weapon_->muzzle() ? weapon_->muzzle()->gameObject() : nullptr;
   // The film starts at the muzzle of the weapon in hand, which the kit picks only when play begins
   // and the player may switch at any time.
   Handle<WeaponOrder> order = player_->GetComponent<WeaponOrder>();
@@ -216,7 +214,7 @@ void MissionSceneBuilder::Cameras() {
     if (ShootBullet* s = shooter.get(); s && held && held->muzzle())
       s->bulletinitPos = held->muzzle()->gameObject();
   });
-  shooter->isActivateLastBullet = GameManager::BulletCamOnFinalKill();
+  shooter->isActivateLastBullet = GlobalValue::BulletCamOnFinalKill();
 
   GameObject* animGo = GameObject::Create("PlayerAnimations");
   animGo->AddComponent<PlayerAnimations>()->Weapon = pose_;
@@ -280,12 +278,14 @@ void MissionSceneBuilder::Controls() {
       UiFactory::Node("ZoomSlider", controls_->transform(), {1, 0.5f}, {-40, 0}, {28, 300});
   GameObject* track = UiFactory::Fill("Track", sliderGo->transform(), {0.1f, 0.12f, 0.16f, 0.7f});
   if (auto* img = track->GetComponent<Image>()) img->cornerRadius = 10;
+  // Upright: the top end is the narrowest view, the bottom the scope's widest.
   zoomSlider_ = sliderGo->AddComponent<Slider>();
+  zoomSlider_->direction = SliderDirection::TopToBottom;
   zoomSlider_->SetRange(10, 100);
-  zoomSlider_->SetValue(100);
   GameObject* handle =
       UiFactory::Panel("Handle", sliderGo->transform(), {0.5f, 0.5f}, {0, 0}, {40, 24}, UiStyle::kAccent);
   zoomSlider_->handleRect = handle->GetComponent<RectTransform>();
+  zoomSlider_->SetValue(100);
   Ui::Line(sliderGo->transform(), "Caption", "ZOOM", {0.5f, 0}, {0, -20}, {90, 24}, UiStyle::kSmallSize);
 }
 

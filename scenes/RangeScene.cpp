@@ -8,7 +8,6 @@
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
-#include "platform/fps/HitEffects.h"
 #include "platform/fps/HitZone.h"
 #include "platform/fps/IronSights.h"
 #include "platform/fps/WeaponOrder.h"
@@ -24,7 +23,7 @@
 #include "play/HurdleCollisionHandler.h"
 #include "play/RangeController.h"
 #include "play/Rotate.h"
-#include "state/SettingsManager.h"
+#include "weapons/MissionSounds.h"
 
 namespace ls {
 namespace {
@@ -215,7 +214,9 @@ void BuildPlayer() {
   rifle.reloadTime = 2;
   rifle.singleShot = true;
   rifle.zoomedFov = 12;
-  order->AddSlot(FpsWeapon::Build(player, rifle), true);
+  FpsWeapon* rifleWeapon = FpsWeapon::Build(player, rifle);
+  MissionSounds::Follow(rifleWeapon, MissionSounds::ShotClipOfCategory(0));
+  order->AddSlot(rifleWeapon, true);
   WeaponSettings carbine;
   carbine.name = "Carbine";
   carbine.damage = 20;
@@ -226,11 +227,15 @@ void BuildPlayer() {
   carbine.reloadTime = 1.6f;
   carbine.zoomedFov = 35;
   carbine.recoil = 0.6f;
-  order->AddSlot(FpsWeapon::Build(player, carbine, Vec4(0.3f, 0.28f, 0.2f, 1)), true);
+  FpsWeapon* carbineWeapon = FpsWeapon::Build(player, carbine, Vec4(0.3f, 0.28f, 0.2f, 1));
+  MissionSounds::Follow(carbineWeapon, MissionSounds::ShotClipOfCategory(1));
+  order->AddSlot(carbineWeapon, true);
   WeaponSettings marksman = rifle;
   marksman.name = "Marksman";
   marksman.damage = 70;
-  order->AddSlot(FpsWeapon::Build(player, marksman, Vec4(0.15f, 0.2f, 0.15f, 1)), false);
+  FpsWeapon* marksmanWeapon = FpsWeapon::Build(player, marksman, Vec4(0.15f, 0.2f, 0.15f, 1));
+  MissionSounds::Follow(marksmanWeapon, MissionSounds::ShotClipOfCategory(1));
+  order->AddSlot(marksmanWeapon, false);
   order->firstWeapon = 1;
   // The range has no scope overlay: zooming just narrows the view, without the weapon in it.
   player->GetComponent<IronSights>()->hideWeaponWhenZoomed = true;
@@ -271,8 +276,6 @@ void RangeScene::Build() {
 }
 
 void RangeScene::Register() {
-  // Hits show blood as the player's setting says.
-  if (!HitEffects::bloodActive) HitEffects::bloodActive = [] { return SettingsManager::IS_BLOOD_ACTIVE; };
   // A visible round for the last-bullet effect and the bullet camera.
   if (!Templates::Has("RangeBullet"))
     Templates::Register("RangeBullet", [](Transform* parent) {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/store/StoreTransaction.h"
 #include "services/ServiceSettings.h"
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
@@ -102,6 +103,7 @@ void AdmobManager::RequestRewardBasedVideo() {
 }
 
 void AdmobManager::RewardGiven() {
+  StoreTransaction operation;
   if (isCash) {
     isCash = false;
     if (CoinManager* c = CoinMngr.get()) c->AddCoin(cashReward);

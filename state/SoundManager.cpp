@@ -1,6 +1,8 @@
 // Sound volumes and click sounds.
 #include "state/SoundManager.h"
 
+#include <cctype>
+
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
 #include "state/GlobalValue.h"
@@ -23,6 +25,35 @@ void SoundManager::UpdateVolumes() {
   if (AudioSource* t = Theme.get()) t->volume = musicVolume;
   if (AudioSource* c = City.get()) c->volume = otherVolume;
   if (AudioSource* s = Shoot.get()) s->volume = otherVolume;
+}
+
+void SoundManager::PlayAmbience(const std::string& city) {
+  AudioSource* c = City.get();
+  if (!c) return;
+  if (city.empty()) {
+    c->Stop();
+    return;
+  }
+  c->clip = AmbienceOf(city);
+  c->loop = true;
+  c->volume = otherVolume;
+  c->Play();
+}
+
+std::string SoundManager::AmbienceOf(const std::string& city) {
+  for (const char* known : {"Portside", "Dustvale", "Frostholm"})
+    if (city == known) {
+      std::string clip = "ambience_" + city;
+      for (char& ch : clip) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return clip;
+    }
+  return "city_ambience";
+}
+
+void SoundManager::PlayEffect(const std::string& clip, Vec3 position, float volume, bool spatial) {
+  float v = volume * (Instance ? Instance->otherVolume : 1.0f);
+  if (v <= 0) return;
+  AudioSource::PlayClipAtPoint(clip, position, v, spatial);
 }
 
 void SoundManager::Start() {

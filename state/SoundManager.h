@@ -1,4 +1,4 @@
-// Music, ambience and shot volumes, and the four click sounds.
+// Music, ambience and shot volumes, the four click sounds, the city ambience and one-shot effects.
 #pragma once
 
 #include <string>
@@ -35,6 +35,14 @@ class SoundManager : public Component {
   void ButtonClickSimpleSound();
   void SelectClickSound();
   void SwapClickSound();
+
+  // Loops the city's ambience on `City`; an empty name stops it.
+  void PlayAmbience(const std::string& city);
+  // The ambience clip of a city by its name; the generic city hum for a city the game has none for.
+  static std::string AmbienceOf(const std::string& city);
+  // A one-shot effect at `position` at the effects volume (softer with distance when `spatial`);
+  // nothing when the effects are off.
+  static void PlayEffect(const std::string& clip, Vec3 position, float volume = 1, bool spatial = true);
 
   // First frame: records itself, applies and writes back the stored volumes.
   void Start() override;

@@ -7,6 +7,7 @@
 #include "platform/anim/ValueTween.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 using namespace ls;
 
@@ -157,6 +158,60 @@ TEST(SkinnedMeshTest, BakeFollowsWeightedBones) {
   EXPECT_FALSE(skin->Bake(out));
   EXPECT_FALSE(skin->Bake(out));
   EXPECT_EQ(Log::Count("weights do not match"), 1u);
+}
+
+// The drawn mesh is baked again only when the pose or the bind mesh moved: a standing figure keeps
+// its last bake (and its version, so nothing is uploaded again), and any change still shows.
+TEST(SkinnedMeshTest, DrawnPoseBakesOnlyWhenSomethingMoved) {
+  Engine engine;
+  GameObject* figure = GameObject::Create("figure");
+  GameObject* hip = GameObject::Create("hip", figure->transform());
+  GameObject* knee = GameObject::Create("knee", hip->transform());
+  knee->transform()->localPosition = {0, -1, 0};
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{0, 0, 0}, {0, -2, 0}, {1, -2, 0}};
+  mesh->indices = {0, 1, 2};
+  auto* mr = figure->AddComponent<MeshRenderer>();
+  auto* skin = figure->AddComponent<SkinnedMeshRenderer>();
+  skin->sharedMesh = mesh;
+  BoneWeight onHip, onKnee;
+  onHip.weight = {1, 0, 0, 0};
+  onKnee.bone = {1, 0, 0, 0};
+  onKnee.weight = {1, 0, 0, 0};
+  skin->weights = {onHip, onKnee, onKnee};
+  skin->SetBones({hip->transform(), knee->transform()});
+
+  engine.Frame(1.0 / 60);
+  ASSERT_TRUE(mr->mesh);
+  std::shared_ptr<Mesh> posed = mr->mesh;
+  uint64_t v = posed->version;
+  for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);
+  EXPECT_EQ(posed->version, v) << "nothing moved";
+
+  figure->transform()->localPosition = {5, 0, 0};
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(posed->version, v) << "the figure's own space is unchanged when the whole figure moves";
+
+  knee->transform()->localRotation = math::Euler(-90, 0, 0);
+  engine.Frame(1.0 / 60);
+  EXPECT_GT(posed->version, v);
+  ExpectVec(posed->positions[1], {0, -1, 1});
+  v = posed->version;
+
+  // The bind mesh edited in place (its version moves) is baked again with the same pose.
+  mesh->positions[2] = {2, -2, 0};
+  mesh->Touch();
+  engine.Frame(1.0 / 60);
+  EXPECT_GT(posed->version, v);
+  ExpectVec(posed->positions[2], {2, -1, 1});
+  v = posed->version;
+
+  // Something else put on the renderer is replaced by a fresh bake.
+  mr->mesh = std::make_shared<Mesh>();
+  engine.Frame(1.0 / 60);
+  ASSERT_NE(mr->mesh, nullptr);
+  EXPECT_EQ(mr->mesh->positions.size(), 3u);
+  ExpectVec(mr->mesh->positions[1], {0, -1, 1});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,9 @@
 #include "platform/render/TextureLibrary.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/ui/Notice.h"
+#include "platform/ui/TouchControls.h"
 #include "platform/ui/Widgets.h"
-#include "state/MainParent.h"
+#include "scenes/MainParent.h"
 #include "state/SoundManager.h"
 
 using namespace ls;
@@ -235,19 +237,101 @@ TEST_F(TouchInput, AQueuedPressIsSeenDownDuringTheNextFrame) {
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetButtonUp("Fire"));
   EXPECT_FALSE(Input::GetButton("Fire"));
-  // Down and up queued together still make one frame in which it went down.
-  Input::QueueButton("Zoom", true);
-  Input::QueueButton("Zoom", false);
+}
+
+// Changes made between two frame starts, as events arrive; then what each following frame reads.
+struct FrameCase {
+  const char* name;
+  std::vector<bool> changes;  // the button's wanted state, in order, all within one frame
+  // Per frame from the one the changes arrive in: 'D' went down (and is held), 'H' held, 'U' went up,
+  // '-' up and unchanged.
+  const char* frames;
+};
+
+TEST_F(TouchInput, EveryPressInsideOneFrameIsKeptForAFrameOfItsOwn) {
+  const FrameCase cases[] = {
+      {"a press held", {true}, "DHH"},
+      {"a quick click", {true, false}, "DU-"},
+      {"two quick clicks", {true, false, true, false}, "DUDU-"},
+      {"a repeat of the same state is no change", {true, true, false, false}, "DU-"},
+      {"a release of a button never pressed", {false}, "---"},
+  };
+  auto read = [] {
+    if (Input::GetButtonDown("Fire")) return Input::GetButton("Fire") ? 'D' : '?';
+    if (Input::GetButtonUp("Fire")) return Input::GetButton("Fire") ? '?' : 'U';
+    return Input::GetButton("Fire") ? 'H' : '-';
+  };
+  for (const FrameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input::Reset();
+    // Through each feeding path: a device key bound to it, the button itself, and the automation queue.
+    for (int path = 0; path < 3; ++path) {
+      SCOPED_TRACE(path);
+      Input::Reset();
+      Input::SetBindings({{"Fire", {"Space"}}});
+      Input::BeginFrame();
+      for (bool down : c.changes) {
+        if (path == 0) Input::KeyEvent("Space", down);
+        if (path == 1) Input::SetButton("Fire", down);
+        if (path == 2) Input::QueueButton("Fire", down);
+      }
+      if (path == 2) Input::BeginFrame();
+      std::string seen;
+      for (size_t f = 0; f < std::string(c.frames).size(); ++f) {
+        if (f > 0) Input::BeginFrame();
+        seen += read();
+      }
+      EXPECT_EQ(seen, c.frames);
+      if (path == 0) EXPECT_EQ(Input::GetKey("Space"), c.changes.back());
+    }
+  }
+}
+
+TEST_F(TouchInput, AButtonHeldByTwoSourcesIsUpOnlyOnceBothLetGo) {
+  Input::SetBindings({{"Fire", {"Space", "Mouse Left"}}, {"AutoFire", {"F"}}});
+  Input::KeyEvent("Mouse Left", true);
   Input::BeginFrame();
-  EXPECT_TRUE(Input::GetButtonDown("Zoom"));
-  EXPECT_FALSE(Input::GetButton("Zoom"));
+  Input::KeyEvent("Space", true);
+  EXPECT_FALSE(Input::GetButtonDown("Fire")) << "already held by the mouse";
+  Input::KeyEvent("Mouse Left", false);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButton("Fire")) << "the space bar still holds it";
+  Input::KeyEvent("Space", false);
+  EXPECT_TRUE(Input::GetButtonUp("Fire"));
+  EXPECT_EQ(Input::lastSource(), "keyboard");
+  // Rebinding while a key is held lets go of what it drove and takes up its new button.
+  Input::BeginFrame();
+  Input::KeyEvent("F", true);
+  Input::BeginFrame();
+  Input::SetBindings({{"Fire", {"F"}}});
+  EXPECT_FALSE(Input::GetButton("AutoFire"));
+  EXPECT_TRUE(Input::GetButton("Fire"));
+  // Focus lost: every key lets go.
+  Input::BeginFrame();
+  Input::ReleaseKeys();
+  EXPECT_FALSE(Input::GetButton("Fire"));
+  EXPECT_FALSE(Input::GetKey("F"));
+}
+
+TEST_F(TouchInput, TheAutomationWheelAndKeysArriveWithTheNextFrame) {
+  Input::SetBindings({{"HoldBreath", {"Left Shift"}}});
+  Input::QueueScroll(3);
+  Input::QueueKey("Left Shift", true);
+  EXPECT_EQ(Input::mouseScrollDelta(), 0.0f);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::mouseScrollDelta(), 3.0f);
+  EXPECT_TRUE(Input::GetKeyDown("Left Shift"));
+  EXPECT_TRUE(Input::GetButtonDown("HoldBreath"));
+  Input::BeginFrame();
+  EXPECT_EQ(Input::mouseScrollDelta(), 0.0f) << "one frame's notches only";
+  EXPECT_TRUE(Input::GetButton("HoldBreath"));
 }
 
 TEST_F(TouchInput, TouchButtonsHoldTheirVirtualButtonUntilTheLastFingerLifts) {
   Input::SetTouchActive(true);
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
-  GameObject* panel = TouchButton::CreateControls(canvas->transform());
+  GameObject* panel = TouchControls::Create(canvas->transform());
   engine.Frame(1.0 / 60);
   for (const char* name : {"Fire", "Zoom", "Reload", "Pause", "Back", "Submit"}) {
     SCOPED_TRACE(name);
@@ -258,20 +342,33 @@ TEST_F(TouchInput, TouchButtonsHoldTheirVirtualButtonUntilTheLastFingerLifts) {
   auto* fire = panel->transform()->Find("FireTouch")->gameObject()->GetComponent<TouchButton>();
   fire->Press();
   fire->Press();  // a second finger
+  Input::BeginFrame();
   fire->Release();
   EXPECT_TRUE(Input::GetButton("Fire"));
   fire->Release();
   EXPECT_FALSE(Input::GetButton("Fire"));
+  // A key on the same button let go meanwhile leaves the finger's hold alone.
+  Input::SetBindings({{"Fire", {"Space"}}});
+  Input::BeginFrame();
+  fire->Press();
+  Input::KeyEvent("Space", true);
+  Input::BeginFrame();
+  Input::KeyEvent("Space", false);
+  EXPECT_TRUE(Input::GetButton("Fire"));
+  fire->Release();
+  Input::BeginFrame();
 
   // The pointer path: pressing the on-screen Reload holds "Reload" until release.
   Rect r = panel->transform()->Find("ReloadTouch")->gameObject()->GetComponent<RectTransform>()->WorldRect();
   UiEvents::PointerDown(r.center());
   EXPECT_TRUE(Input::GetButton("Reload"));
+  Input::BeginFrame();
   UiEvents::PointerUp(r.center());
   EXPECT_FALSE(Input::GetButton("Reload"));
 
   // Deactivating while held lets go, so the button cannot stay stuck down.
   fire->Press();
+  Input::BeginFrame();
   fire->gameObject()->SetActive(false);
   EXPECT_FALSE(Input::GetButton("Fire"));
 

@@ -281,8 +281,9 @@ TEST_F(MenusTest, EnergyPopupVideoCreditsExactlyOnePoint) {
 }
 
 // Mended: the popup's text is parsed as a 32-bit number and its product could overflow, a negative
-// balance was offered as the most one could exchange, and Exchange trusted whatever the coin label said.
-TEST_F(MenusTest, ExchangeClampsRefusesBadInputAndSaturates) {
+// balance was offered as the most one could exchange, Exchange trusted whatever the coin label said, and
+// an exchange whose coins would not fit took the diamonds and credited only part.
+TEST_F(MenusTest, ExchangeClampsAndRefusesBadInputOrCoinsPastTheLimit) {
   constexpr int kMax = std::numeric_limits<int32_t>::max();
   struct Case {
     const char* what;
@@ -299,7 +300,9 @@ TEST_F(MenusTest, ExchangeClampsRefusesBadInputAndSaturates) {
       {"too long for 32 bits changes nothing", 50, 5, "9999999999", "9999999999", "0", 50, 5, false},
       {"letters are refused by the field", 50, 5, "1a2", "12", "240", 38, 245, true},
       {"negative balance offers nothing", -4, 5, "3", "0", "0", -4, 5, true},
-      {"coins saturate", 2000000000, kMax - 10, "2000000000", "2000000000", "40000000000", 0, kMax, true},
+      // Coins past the largest balance are refused before any diamond is taken.
+      {"coins past the limit", 100, kMax - 50, "100", "100", "2000", 100, kMax - 50, false},
+      {"coins up to the limit", 100, kMax - 2000, "100", "100", "2000", 0, kMax, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

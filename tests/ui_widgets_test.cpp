@@ -386,6 +386,49 @@ TEST_F(UiFixture, InputFieldTakesOnlyWhatItsContentTypeAllows) {
   }
 }
 
+// Mended: a change handler that rewrote the text without notice (as the exchange popup clamps its
+// amount) left the caret past the end, and the next edit erased or inserted out of range.
+TEST_F(UiFixture, InputFieldStaysSoundWhateverItsChangeHandlerWrites) {
+  struct Case {
+    const char* what;
+    const char* rewriteTo;  // what the handler writes when the text grows past two characters
+    const char* keys;       // typed text; '<' caret left, '{' home, 'B' backspace, 'D' delete
+    const char* expected;
+  } cases[] = {
+      {"shortened while typing at the end", "0", "1234", "04"},
+      {"shortened while typing in the middle", "5", "12<<3", "5"},
+      {"cleared, then backspace and delete", "", "123BD", ""},
+      {"lengthened, then backspace", "123456", "123<B", "123456"},
+      {"shortened, then home and delete", "9", "12{3D", "9"},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    GameObject* c = MakeCanvas("C");
+    GameObject* go = MakeImage("Amount", c, {100, 100, 300, 50});
+    auto* f = go->AddComponent<InputField>();
+    f->contentType = InputContentType::DigitsOnly;
+    f->onValueChanged.Subscribe(go, [f, &tc](const std::string& s) {
+      if (s.size() > 2) f->SetTextWithoutNotify(tc.rewriteTo);
+    });
+    f->ActivateInputField();
+    for (const char* k = tc.keys; *k; ++k) {
+      switch (*k) {
+        case '<': f->MoveCaret(-1); break;
+        case '{': f->CaretToStart(); break;
+        case 'B': f->Backspace(); break;
+        case 'D': f->DeleteForward(); break;
+        default: f->Insert(std::string(1, *k));
+      }
+      ASSERT_GE(f->caretPosition(), 0);
+      ASSERT_LE(f->caretPosition(), static_cast<int>(f->text().size()));
+      EXPECT_EQ(f->TextBeforeCaret(), f->text().substr(0, f->caretPosition()));
+    }
+    EXPECT_EQ(f->text(), tc.expected);
+    Destroy(c);
+    engine.Frame(1.0 / 60);
+  }
+}
+
 TEST_F(UiFixture, InputFieldEditsAtTheCaretAndReportsChanges) {
   GameObject* c = MakeCanvas("C");
   GameObject* go = MakeImage("Amount", c, {100, 100, 300, 50});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsPlayer.h"
@@ -44,6 +45,10 @@ class WeaponHandoffTest : public testing::GameFixture {
     Prefs::SetInt("FirstOpen", 1);
     Prefs::SetInt("WeaponID", weapon);
     Prefs::SetInt("WeaponTextureID", skin);
+  }
+  FpsPlayer* player() {
+    WeaponOrder* kit = Kit();
+    return kit ? kit->GetComponent<FpsPlayer>() : nullptr;
   }
   WeaponOrder* Kit() {
     Unlok_Wepons* u = Unlok_Wepons::Instance.get();
@@ -90,11 +95,23 @@ TEST_F(WeaponHandoffTest, AMissionStartsWithTheEquippedWeaponAndEveryOwnedOne) {
   EXPECT_EQ(kit->current(), 3);
   const int slots = static_cast<int>(WeaponData::Shared().weaponsList.size()) + 1;
   ASSERT_EQ(static_cast<int>(kit->slots.size()), slots);
+  // The rig carries each weapon once: slot 0 stays empty, so the wheel never flips between two copies.
+  EXPECT_EQ(kit->slots[0].weapon.get(), nullptr);
+  EXPECT_EQ(player()->gameObject()->GetComponentsInChildren<FpsWeapon>(true).size(),
+            static_cast<size_t>(slots - 1));
   for (int slot = 1; slot < slots; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(kit->IsOwned(slot), slot == 3 || slot == 5);
+    // The store's equipped (3) and owned (5) weapons, and the arsenal's selected one (weapon 0).
+    EXPECT_EQ(kit->IsOwned(slot), slot == 1 || slot == 3 || slot == 5);
     EXPECT_EQ(kit->slots[slot].weapon->settings.name, WeaponData::Shared().weaponsList[slot - 1].name);
   }
+  // Cycling visits each owned weapon once and comes back round.
+  std::vector<int> visited;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(kit->Cycle(1));
+    visited.push_back(kit->current());
+  }
+  EXPECT_EQ(visited, (std::vector<int>{5, 1, 3}));
   const std::string skin = WeaponData::Shared().weaponsList[2].texturesForWeapons[1].texture;
   auto renderers = kit->currentWeapon()->gameObject()->GetComponentsInChildren<MeshRenderer>();
   ASSERT_FALSE(renderers.empty());

@@ -9,10 +9,12 @@
 #include "platform/fps/WeaponOrder.h"
 #include "platform/render/Mesh.h"
 #include "platform/store/Prefs.h"
-#include "play/AutoFire.h"
 #include "state/GlobalValue.h"
+#include "weapons/AutoFire.h"
+#include "weapons/MissionSounds.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponTextureHandler.h"
+#include "weapons/WeaponsAsset.h"
 #include "weapons/WeaponsManager.h"
 
 namespace ls {
@@ -57,6 +59,13 @@ FpsWeapon* Unlok_Wepons::BuildWeapon(FpsPlayer* player, Transform* pose, const s
   FpsWeapon* weapon = FpsWeapon::Build(player, settings);
   weapon->transform()->SetParent(pose, false);
   AutoFire::Attach(weapon);
+  // The report is the one of the weapon's category in the loadout.
+  int category = -1;
+  const auto& cats = WeaponsAsset::Shared().weaponsData;
+  for (size_t c = 0; c < cats.size() && category < 0; ++c)
+    for (const auto& w : cats[c].weaponsList)
+      if (w.name == name) category = static_cast<int>(c);
+  MissionSounds::Follow(weapon, MissionSounds::ShotClipOfCategory(category));
   return weapon;
 }
 
@@ -69,12 +78,10 @@ Unlok_Wepons* Unlok_Wepons::Attach(FpsPlayer* player, Transform* pose) {
     const Weapon* stats =
         WeaponsManager::Instance ? WeaponsManager::Instance->GetWeaponWithName(name) : nullptr;
     FpsWeapon* weapon = BuildWeapon(player, pose, name, stats);
-    // Named by slot: the rig's own first weapon may carry the same weapon name.
     weapon->gameObject()->name = "Slot" + std::to_string(n + 1);
     auto* skin = weapon->gameObject()->AddComponent<WeaponTextureHandler>();
     for (MeshRenderer* r : weapon->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
       skin->meshes.emplace_back(r);
-    // Slots stay in the game's order whatever the rig added first.
     while (kit && static_cast<int>(kit->slots.size()) < static_cast<int>(n) + 1) kit->AddSlot(nullptr, false);
     if (kit) kit->AddSlot(weapon, false);
     made.emplace_back(weapon->gameObject());
@@ -83,6 +90,25 @@ Unlok_Wepons* Unlok_Wepons::Attach(FpsPlayer* player, Transform* pose) {
   unlock->weapons = std::move(made);
   unlock->order = kit;
   return unlock;
+}
+
+FpsWeapon* Unlok_Wepons::CarrySelected() {
+  const Weapon* selected = WeaponsManager::Instance ? WeaponsManager::Instance->SelectedWeapon : nullptr;
+  WeaponOrder* kit = order.get();
+  if (!kit) return nullptr;
+  FpsWeapon* first = nullptr;
+  for (size_t n = 0; n < weapons.size(); ++n) {
+    GameObject* go = weapons[n].get();
+    FpsWeapon* w = go ? go->GetComponent<FpsWeapon>() : nullptr;
+    if (!w) continue;
+    if (!first) first = w;
+    if (selected && w->settings.name == selected->Name) {
+      kit->SetOwned(static_cast<int>(n) + 1, true);
+      return w;
+    }
+  }
+  if (first) kit->SetOwned(1, true);
+  return first;
 }
 
 }  // namespace ls

@@ -32,8 +32,11 @@ class Unlok_Wepons : public Component {
   void Awake() override;
 
   // The mission rig's part: one kit weapon per weapon of the game under `pose`, each wearing the
-  // equipped skin, and this component on the player. Slot 0 is whatever the rig added before.
+  // equipped skin, and this component on the player. Slot 0 stays empty, so slot n + 1 is weapon n.
   static Unlok_Wepons* Attach(FpsPlayer* player, Transform* pose);
+  // Marks the arsenal's selected weapon owned and returns its kit weapon (the first one when the
+  // arsenal has none or names a weapon the mission lacks).
+  FpsWeapon* CarrySelected();
   // One kit weapon named `name` under `pose`, with the game weapon's statistics when there is one,
   // and auto fire attached.
   static FpsWeapon* BuildWeapon(FpsPlayer* player, Transform* pose, const std::string& name,

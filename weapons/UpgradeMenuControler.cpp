@@ -2,6 +2,7 @@
 #include "weapons/UpgradeMenuControler.h"
 
 #include "platform/engine/Runtime.h"
+#include "platform/store/StoreTransaction.h"
 #include "state/CoinManager.h"
 #include "weapons/WeaponStatHudController.h"
 #include "weapons/WeaponsManager.h"
@@ -78,8 +79,11 @@ void UpgradeMenuControler::BuyUpgrade() {
     Instantiate(StorePopup);
     return;
   }
-  coinMngr->SetCoin(coins - SelectedUpgrade->Price);
-  m->UpgradePurchased(*SelectedUpgrade);
+  {
+    StoreTransaction operation;
+    coinMngr->SetCoin(coins - SelectedUpgrade->Price);
+    m->UpgradePurchased(*SelectedUpgrade);
+  }
   if (WeaponStatHudController* board = StatController.get()) board->ResetWeaponData();
   CheckAvailableUpdates();
   if (Button* b = BuyBtn.get()) b->gameObject()->SetActive(false);

@@ -6,16 +6,17 @@
 #include "platform/sdk/Application.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Button.h"
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
 #include "services/ServiceSettings.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
+#include "state/ShopWallet.h"
 #include "state/SoundManager.h"
 #include "weapons/InAppWeaponTextureHandler.h"
 #include "weapons/ModelEntryAnimation.h"
-#include "weapons/ShopWallet.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponsManager.h"
 
@@ -197,6 +198,7 @@ void WeaponHandler::Buy(bool withDiamonds) {
   auto* skin = weaponData->Skin(selectedIndexForWeapon, selectedIndexForTexture);
   if (!skin) return;
   CoinType currency = withDiamonds ? CoinType::Diamond : CoinType::Gold;
+  StoreTransaction operation;
   if (!ShopWallet::Pay(currency, withDiamonds ? skin->priceDiamonds : skin->priceCoins)) {
     ShopWallet::OpenPopup(StorePopup);
     return;

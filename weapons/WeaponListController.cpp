@@ -5,6 +5,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/UiStyle.h"
 #include "services/FirebaseManager.h"
 #include "state/CoinManager.h"
@@ -100,6 +101,7 @@ void WeaponListController::Buy(bool withDiamonds) {
     Instantiate(StorePopup);
     return;
   }
+  StoreTransaction operation;
   if (withDiamonds)
     diamonds->SetDiamond(balance - price);
   else

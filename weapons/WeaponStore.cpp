@@ -7,9 +7,10 @@
 #include "customization/mu_WeaponListButton.h"
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Button.h"
+#include "state/ShopWallet.h"
 #include "state/mu_GlobalValue.h"
-#include "weapons/ShopWallet.h"
 #include "weapons/WeaponsAsset.h"
 
 namespace ls {
@@ -114,6 +115,8 @@ void WeaponStore::WeaponListClick(int catIndex, int listIndex) {
       // Every stored key carries the weapon's place, so it comes first.
       custom->SetWeaponData(catIndex, listIndex);
       custom->ActivateCustomData();
+      custom->StorePopup = StorePopup;
+      custom->onClose.Subscribe(this, [this] { OpenCustomizationPanel(false); });
     }
   if (static_cast<size_t>(listIndex) < weaponListGameObj.size())
     if (GameObject* g = weaponListGameObj[listIndex].get())
@@ -156,6 +159,7 @@ void WeaponStore::BuyClick(int catId, int listId) {
   auto& w = weaponsAsset->weaponsData[catId].weaponsList[listId];
   // Each price against its own balance, paid through that balance's owner; a short balance opens the store.
   CoinType currency = w.buyOptions == BuyOptions::WithDiamonds ? CoinType::Diamond : CoinType::Gold;
+  StoreTransaction operation;
   if (!w.buy && !w.unlock) {
     if (ShopWallet::Pay(currency, w.Price)) {
       w.buy = true;

@@ -1,6 +1,8 @@
 // Linear blend skinning on the CPU: one matrix per bone per bake, then a weighted sum per vertex.
 #include "platform/anim/SkinnedMeshRenderer.h"
 
+#include <cstring>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Mesh.h"
@@ -23,7 +25,28 @@ Transform* SkinnedMeshRenderer::bone(size_t i) const {
   return g ? g->transform() : nullptr;
 }
 
+bool SkinnedMeshRenderer::SkinMatrices(std::vector<glm::mat4x3>& skin) const {
+  Mat4 worldToRenderer = transform()->worldToLocalMatrix();
+  skin.resize(bones_.size());
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    GameObject* g = bones_[i].get();
+    if (!g) return false;
+    skin[i] = glm::mat4x3(worldToRenderer * g->transform()->localToWorldMatrix() * bindposes_[i]);
+  }
+  return true;
+}
+
 bool SkinnedMeshRenderer::Bake(Mesh& out) const {
+  std::vector<glm::mat4x3> skin;
+  if (!SkinMatrices(skin)) {
+    if (!warned_) Log::Warning("skinning: a bone is gone on " + gameObject()->name);
+    warned_ = true;
+    return false;
+  }
+  return BakeWith(skin, out);
+}
+
+bool SkinnedMeshRenderer::BakeWith(const std::vector<glm::mat4x3>& skin, Mesh& out) const {
   auto fail = [&](const char* why) {
     if (!warned_) Log::Warning(std::string("skinning: ") + why + " on " + gameObject()->name);
     warned_ = true;
@@ -33,13 +56,6 @@ bool SkinnedMeshRenderer::Bake(Mesh& out) const {
   const Mesh& src = *sharedMesh;
   const size_t n = src.positions.size();
   if (weights.size() != n) return fail("weights do not match the vertices");
-  Mat4 worldToRenderer = transform()->worldToLocalMatrix();
-  std::vector<glm::mat4x3> skin(bones_.size());
-  for (size_t i = 0; i < bones_.size(); ++i) {
-    GameObject* g = bones_[i].get();
-    if (!g) return fail("a bone is gone");
-    skin[i] = glm::mat4x3(worldToRenderer * g->transform()->localToWorldMatrix() * bindposes_[i]);
-  }
   const int boneCount = static_cast<int>(skin.size());
   out.positions.resize(n);
   out.normals.resize(src.normals.size() == n ? n : 0);
@@ -72,12 +88,30 @@ void SkinnedMeshRenderer::LateUpdate() {
   if (!poseForDrawing) return;
   auto* mr = GetComponent<MeshRenderer>();
   if (!mr || !sharedMesh) return;
-  if (!posed_ || mr->mesh != posed_) {
+  bool fresh = !posed_ || mr->mesh != posed_;
+  if (fresh) {
     posed_ = std::make_shared<Mesh>();
     posed_->name = sharedMesh->name + " (posed)";
     mr->mesh = posed_;
   }
-  Bake(*posed_);
+  std::vector<glm::mat4x3> skin;
+  if (!SkinMatrices(skin)) {
+    Bake(*posed_);  // logs the gone bone once
+    bakedSkin_.clear();
+    return;
+  }
+  // Bit for bit the same matrices give the same vertices: an idle or dead figure costs no bake.
+  bool samePose = !fresh && bakedFrom_.lock() == sharedMesh && bakedVersion_ == sharedMesh->version &&
+                  skin.size() == bakedSkin_.size() &&
+                  std::memcmp(skin.data(), bakedSkin_.data(), skin.size() * sizeof(glm::mat4x3)) == 0;
+  if (samePose) return;
+  if (BakeWith(skin, *posed_)) {
+    bakedSkin_ = std::move(skin);
+    bakedFrom_ = sharedMesh;
+    bakedVersion_ = sharedMesh->version;
+  } else {
+    bakedSkin_.clear();
+  }
 }
 
 }  // namespace ls

@@ -1,8 +1,10 @@
-// A mesh bound to bones: each vertex follows up to four bone transforms by weight. Every frame it
-// bakes the pose into the plain mesh of the MeshRenderer on the same object, which the front end draws.
+// A mesh bound to bones: each vertex follows up to four bone transforms by weight. After each frame's
+// updates it bakes the pose into the plain mesh of the MeshRenderer on the same object, which the
+// front end draws, and only when the pose (or the bind mesh) changed since the last bake.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,10 +42,18 @@ class SkinnedMeshRenderer : public Component {
   // Whether LateUpdate poses the drawn mesh; a run that draws nothing (headless) turns it off.
   static inline bool poseForDrawing = true;
 
-  // After every Update: poses the MeshRenderer's mesh on this object.
+  // After every Update: poses the MeshRenderer's mesh on this object when a bone moved, the bind mesh
+  // changed or the drawn mesh was replaced; a figure standing still keeps its last bake.
   void LateUpdate() override;
 
  private:
+  // Each bone's bind-to-pose matrix in this object's space; false when a bone is gone.
+  bool SkinMatrices(std::vector<glm::mat4x3>& skin) const;
+  bool BakeWith(const std::vector<glm::mat4x3>& skin, Mesh& out) const;
+
+  std::vector<glm::mat4x3> bakedSkin_;  // the matrices of the last bake of posed_
+  std::weak_ptr<Mesh> bakedFrom_;       // weak: a new bind mesh may come back at a freed one's address
+  uint64_t bakedVersion_ = 0;
   std::vector<Handle<GameObject>> bones_;
   std::vector<Mat4> bindposes_;
   std::shared_ptr<Mesh> posed_;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsWeapon.h"
+#include "platform/fps/IronSights.h"
 #include "platform/input/Input.h"
 
 namespace ls {
@@ -59,7 +60,9 @@ void WeaponOrder::Start() {
 void WeaponOrder::Update() {
   for (int k = 1; k <= 9; ++k)
     if (Input::GetButtonDown("Weapon" + std::to_string(k))) Select(k);
-  float wheel = Input::mouseScrollDelta();
+  // While the view is zoomed the wheel belongs to the zoom.
+  IronSights* sights = GetComponent<IronSights>();
+  float wheel = sights && sights->zoomed ? 0.0f : Input::mouseScrollDelta();
   if (wheel > 0 || Input::GetButtonDown("NextWeapon")) Cycle(1);
   if (wheel < 0 || Input::GetButtonDown("PreviousWeapon")) Cycle(-1);
 }

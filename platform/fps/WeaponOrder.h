@@ -1,6 +1,6 @@
 // The player's weapon slots in order, each with an owned flag; the first weapon is chosen when play
-// begins, and number keys ("Weapon1".."Weapon9"), the wheel or "NextWeapon"/"PreviousWeapon"
-// switch between owned weapons.
+// begins, and number keys ("Weapon1".."Weapon9"), the wheel (unless the player's view is zoomed) or
+// "NextWeapon"/"PreviousWeapon" switch between owned weapons.
 #pragma once
 
 #include <vector>

@@ -52,8 +52,8 @@ float Dead(float v) { return std::abs(v) < 0.15f ? 0.0f : (v - std::copysign(0.1
 
 }  // namespace
 
-InputSdl::InputSdl(SDL_Window* window, const Config& config) : window_(window) {
-  ApplyBindings(config);
+InputSdl::InputSdl(SDL_Window* window, const InputSettings& settings) : window_(window) {
+  ApplyBindings(settings);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
   SDL_StopTextInput();
 }
@@ -63,16 +63,10 @@ InputSdl::~InputSdl() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
 }
 
-void InputSdl::ApplyBindings(const Config& config) {
-  bySource_.clear();
-  targets_.clear();
-  lastKeyDown_.clear();
-  for (auto& [target, keys] : config.bindings) {
-    targets_.insert(target);
-    for (auto& k : keys) bySource_[k].push_back(target);
-  }
-  mouseSensitivity_ = config.mouseSensitivity;
-  invertY_ = config.invertY;
+void InputSdl::ApplyBindings(const InputSettings& settings) {
+  Input::SetBindings(settings.bindings);
+  mouseSensitivity_ = settings.mouseSensitivity;
+  invertY_ = settings.invertY;
 }
 
 void InputSdl::OpenController(int index) {
@@ -98,11 +92,12 @@ Vec2 InputSdl::ToCanvas(float x, float y) const {
   return {x / w * canvas.x, y / h * canvas.y};
 }
 
-void InputSdl::Source(const std::string& source, bool down) {
-  if (down)
-    held_.insert(source);
-  else
-    held_.erase(source);
+void InputSdl::PadButton(Pad& pad, const std::string& name, bool down) {
+  if (down ? !pad.held.insert(name).second : pad.held.erase(name) == 0) return;
+  // A button that several pads hold is up once the last of them lets go.
+  for (auto& [id, other] : pads_)
+    if (&other != &pad && other.held.count(name)) return;
+  Input::KeyEvent(name, down);
 }
 
 void InputSdl::BeginFrame() {
@@ -154,7 +149,7 @@ bool InputSdl::Handle(const SDL_Event& e) {
       }
       if (e.key.repeat) return true;
       const char* name = SDL_GetKeyName(key);
-      if (name && *name) Source(name, down);
+      if (name && *name) Input::KeyEvent(name, down);
       return true;
     }
     case SDL_TEXTINPUT: UiEvents::TypeText(e.text.text); return true;
@@ -189,7 +184,7 @@ bool InputSdl::Handle(const SDL_Event& e) {
           UiEvents::PointerUp(p);
         }
       }
-      Source(MouseName(e.button.button), down);
+      Input::KeyEvent(MouseName(e.button.button), down);
       return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -254,6 +249,7 @@ bool InputSdl::Handle(const SDL_Event& e) {
       // The pad's held buttons and sticks go with it, so nothing stays pressed.
       if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
         SDL_GameControllerClose(it->second.controller);
+        for (std::string name : std::set<std::string>(it->second.held)) PadButton(it->second, name, false);
         pads_.erase(it);
         Log::Info("Game controller disconnected");
       }
@@ -264,10 +260,7 @@ bool InputSdl::Handle(const SDL_Event& e) {
       auto it = pads_.find(e.cbutton.which);
       const char* name = PadName(e.cbutton.button);
       if (it == pads_.end() || !*name) return true;
-      if (e.type == SDL_CONTROLLERBUTTONDOWN)
-        it->second.held.insert(name);
-      else
-        it->second.held.erase(name);
+      PadButton(it->second, name, e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     }
     case SDL_CONTROLLERAXISMOTION: {
@@ -275,12 +268,7 @@ bool InputSdl::Handle(const SDL_Event& e) {
       if (it == pads_.end()) return true;
       Pad& pad = it->second;
       float v = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
-      auto trigger = [&pad](const char* name, bool down) {
-        if (down)
-          pad.held.insert(name);
-        else
-          pad.held.erase(name);
-      };
+      auto trigger = [this, &pad](const char* name, bool down) { PadButton(pad, name, down); };
       switch (e.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX: pad.leftStick.x = Dead(v); break;
         case SDL_CONTROLLER_AXIS_LEFTY: pad.leftStick.y = -Dead(v); break;
@@ -296,32 +284,15 @@ bool InputSdl::Handle(const SDL_Event& e) {
 }
 
 void InputSdl::EndFrame() {
-  std::map<std::string, bool> down;
-  for (const std::string& t : targets_) down[t] = false;
-  auto hold = [&](const std::set<std::string>& sources) {
-    for (const std::string& s : sources)
-      if (auto it = bySource_.find(s); it != bySource_.end())
-        for (const std::string& t : it->second) down[t] = true;
-  };
-  hold(held_);
   Vec2 leftStick{0, 0}, rightStick{0, 0};
   for (auto& [id, pad] : pads_) {
-    hold(pad.held);
     leftStick = leftStick + pad.leftStick;
     rightStick = rightStick + pad.rightStick;
   }
   rightStick = {std::clamp(rightStick.x, -1.0f, 1.0f), std::clamp(rightStick.y, -1.0f, 1.0f)};
-  // Only changes are passed on, so a touch button held by the pointer is not released by keys at rest.
-  for (auto& [t, d] : down) {
-    if (t.back() == '+' || t.back() == '-') continue;
-    auto last = lastKeyDown_.find(t);
-    if (last != lastKeyDown_.end() && last->second == d) continue;
-    lastKeyDown_[t] = d;
-    Input::SetButton(t, d);
-  }
   for (const char* axis : {"Horizontal", "Vertical"}) {
     std::string a = axis;
-    float v = (down[a + "+"] ? 1.0f : 0.0f) - (down[a + "-"] ? 1.0f : 0.0f);
+    float v = (Input::GetButton(a + "+") ? 1.0f : 0.0f) - (Input::GetButton(a + "-") ? 1.0f : 0.0f);
     v += a == "Horizontal" ? leftStick.x : leftStick.y;
     Input::SetAxis(a, std::clamp(v, -1.0f, 1.0f));
   }
@@ -333,7 +304,7 @@ void InputSdl::EndFrame() {
 }
 
 void InputSdl::ReleaseAll() {
-  held_.clear();
+  Input::ReleaseKeys();
   for (auto& [id, f] : fingers_)
     if (TouchButton* tb = f.button.get()) tb->Release();
   fingers_.clear();

@@ -9,7 +9,7 @@
 
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Object.h"
-#include "platform/sdk/Config.h"
+#include "platform/input/InputSettings.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -21,32 +21,29 @@ class TouchButton;
 
 class InputSdl {
  public:
-  InputSdl(SDL_Window* window, const Config& config);
+  InputSdl(SDL_Window* window, const InputSettings& settings);
   ~InputSdl();
   InputSdl(const InputSdl&) = delete;
   InputSdl& operator=(const InputSdl&) = delete;
 
-  void ApplyBindings(const Config& config);
+  void ApplyBindings(const InputSettings& settings);
   // Before the frame's events.
   void BeginFrame();
   // One event; returns true when it was input.
   bool Handle(const SDL_Event& e);
-  // After the frame's events: virtual buttons and axes from everything held.
+  // After the frame's events: the movement axes from the keys and sticks held.
   void EndFrame();
   // Lets go of everything (focus lost), so no key stays stuck down.
   void ReleaseAll();
 
  private:
   Vec2 ToCanvas(float windowX, float windowY) const;
-  void Source(const std::string& source, bool down);
+  struct Pad;
+  // Passes a pad button to Input as it changes, so a quick press inside one frame is kept.
+  void PadButton(Pad& pad, const std::string& name, bool down);
   void OpenController(int index);
 
   SDL_Window* window_;
-  // Source name ("Space", "Mouse Left", "Pad A") to the virtual buttons or axis halves it drives.
-  std::map<std::string, std::vector<std::string>> bySource_;
-  std::set<std::string> held_;
-  std::set<std::string> targets_;
-  std::map<std::string, bool> lastKeyDown_;
   float mouseSensitivity_ = 1;
   bool invertY_ = false;
   bool relative_ = false;

@@ -338,20 +338,18 @@ void RendererGl::Render(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   cameraIndex_ = 0;
   std::vector<Camera*> cams = Camera::AllInDrawOrder();
-  // A camera that clears only the depth of part of the screen draws in a nearer slice of the depth
-  // range instead: nothing an earlier camera wrote can then hide it, and the scissored clear (drawn
-  // as a quad over its whole viewport on a software rasterizer) is not needed.
-  auto sliced = [](const Camera* c) {
-    const Vec4& v = c->viewport;
-    return c->clearFlags == CameraClear::DepthOnly && (v.x > 0 || v.y > 0 || v.x + v.z < 1 || v.y + v.w < 1);
-  };
+  // A camera that clears only the depth (the weapon camera over the world, a showcase over a menu)
+  // draws in a nearer slice of the depth range instead: nothing an earlier camera wrote can then hide
+  // it, and no clear is needed (a scissored one is drawn as a quad on a software rasterizer, and even
+  // a whole-screen one touches every tile of the depth buffer).
+  auto sliced = [](const Camera* c) { return c->clearFlags == CameraClear::DepthOnly; };
   int slices = 1 + static_cast<int>(std::count_if(cams.begin(), cams.end(), sliced));
   int slice = 0;
   for (Camera* cam : cams) {
     if (sliced(cam)) ++slice;
     glDepthRange(static_cast<double>(slices - 1 - slice) / slices,
                  static_cast<double>(slices - slice) / slices);
-    DrawCamera(cam, width, height, sliced(cam));
+    DrawCamera(cam, width, height);
     ++cameraIndex_;
   }
   glDepthRange(0, 1);
@@ -368,7 +366,7 @@ void RendererGl::Render(int width, int height) {
   pendingTriangles_ = 0;
 }
 
-void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced) {
+void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   ++stats_.cameras;
   Vec4 vp = cam->viewport;
   int x = static_cast<int>(std::lround(vp.x * width)), y = static_cast<int>(std::lround(vp.y * height));
@@ -395,9 +393,7 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height, bool depthSliced
                    cam->backgroundColor.w);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
-    case CameraClear::DepthOnly:
-      if (!depthSliced) glClear(GL_DEPTH_BUFFER_BIT);
-      break;
+    case CameraClear::DepthOnly: break;  // its own slice of the depth range stands for the clear
     case CameraClear::Nothing: break;
   }
 

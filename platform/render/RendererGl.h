@@ -43,8 +43,8 @@ class RendererGl {
  private:
   struct GpuMesh;
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
-  // `depthSliced`: the camera draws in its own slice of the depth range, in front of the earlier ones.
-  void DrawCamera(Camera* cam, int width, int height, bool depthSliced);
+  // Depth-only cameras draw in their own slice of the depth range, in front of the earlier ones.
+  void DrawCamera(Camera* cam, int width, int height);
   void DrawSky(const Mat4& invViewProj);
   void DrawOverlays(int width, int height);
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);

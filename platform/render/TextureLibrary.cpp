@@ -144,13 +144,6 @@ std::map<std::string, Entry, std::less<>>& Table() {
         c[3] = on ? 1.0f : 0.0f;
       });
     });
-    add("vignette", [] {
-      return Make(128, 128, [](float u, float v, float* c) {
-        float dx = u - 0.5f, dy = v - 0.5f;
-        Shade(c, 0, 0, 0, 1);
-        c[3] = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.3f) * 2.2f, 0.0f, 0.85f);
-      });
-    });
     add("circle", [] {
       return Make(128, 128, [](float u, float v, float* c) {
         float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy);

@@ -59,6 +59,8 @@ const std::map<std::string, std::vector<std::string>>& Config::DefaultBindings()
       {"Fire", {"Mouse Left", "Space", "Pad RT"}},
       {"Zoom", {"Mouse Right", "Z", "Pad LT"}},
       {"Reload", {"R", "Pad X"}},
+      {"AutoFire", {"F", "Pad Back"}},
+      {"HoldBreath", {"Left Shift", "Pad LeftStick"}},
       {"Pause", {"Escape", "P", "Pad Start"}},
       {"Back", {"Backspace", "Pad B"}},
       {"Submit", {"Return", "Keypad Enter", "Pad A"}},
@@ -78,7 +80,7 @@ const std::map<std::string, std::vector<std::string>>& Config::DefaultBindings()
   return b;
 }
 
-Config::Config() : bindings(DefaultBindings()) {}
+Config::Config() { bindings = DefaultBindings(); }
 
 namespace {
 Config& CurrentConfig() {
@@ -189,6 +191,21 @@ Config Config::Parse(std::string_view text, std::vector<std::string>* problems) 
   return c;
 }
 
+std::vector<std::string> Config::SharedKeys() const {
+  std::map<std::string, std::vector<std::string>> byKey;
+  for (auto& [button, keys] : bindings)
+    for (auto& k : keys) byKey[k].push_back(button);
+  std::vector<std::string> lines;
+  for (auto& [key, buttons] : byKey) {
+    if (buttons.size() < 2) continue;
+    std::string line = "key '" + key + "' is bound to ";
+    for (size_t i = 0; i < buttons.size(); ++i)
+      line += (i == 0 ? "" : i + 1 == buttons.size() ? " and " : ", ") + buttons[i];
+    lines.push_back(line + "; a press drives all of them");
+  }
+  return lines;
+}
+
 std::string Config::Serialize() const {
   std::ostringstream o;
   o << "# Longshot settings. Lines are 'name = value'; keys in a binding are separated by commas.\n";
@@ -224,6 +241,7 @@ Config Config::Load(const std::filesystem::path& path) {
   std::vector<std::string> problems;
   Config c = Parse(ss.str(), &problems);
   for (auto& p : problems) Log::Warning(path.string() + " " + p);
+  for (auto& shared : c.SharedKeys()) Log::Warning(path.string() + ": " + shared);
   return c;
 }
 

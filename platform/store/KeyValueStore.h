@@ -28,6 +28,12 @@ class KeyValueStore {
   // Every key, sorted by byte order.
   virtual std::vector<std::string> Keys() const = 0;
   virtual StoredType TypeOf(const std::string& key) const = 0;
+
+  // Writes between a begin and its end reach the disk in one commit, all or none of them; the
+  // pairs nest and only the outermost end commits. Reads see every write at once either way.
+  // Callers use StoreTransaction rather than these.
+  virtual void BeginTransaction() {}
+  virtual void EndTransaction() {}
 };
 
 }  // namespace ls

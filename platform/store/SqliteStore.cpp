@@ -215,6 +215,33 @@ void SqliteStore::Commit(sqlite3_stmt* stmt, const std::string& key) {
   if (rc != SQLITE_DONE) Log::Error("Could not save \"" + key + "\": " + ErrorText(db_, rc));
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
+  // Outside a transaction the statement was its own commit.
+  if (rc == SQLITE_DONE && transactionDepth_ == 0) Committed();
+}
+
+void SqliteStore::Committed() {
+  if (commitObserver_) commitObserver_();
+}
+
+void SqliteStore::BeginTransaction() {
+  if (transactionDepth_++ > 0) return;
+  int rc = Run(db_, "BEGIN IMMEDIATE");
+  transactionOpen_ = rc == SQLITE_OK;
+  // The writes then go through one by one, each its own commit, as without a transaction.
+  if (!transactionOpen_) Log::Error("Could not start a save transaction: " + ErrorText(db_, rc));
+}
+
+void SqliteStore::EndTransaction() {
+  if (transactionDepth_ == 0 || --transactionDepth_ > 0) return;
+  if (!transactionOpen_) return;
+  transactionOpen_ = false;
+  int rc = Run(db_, "COMMIT");
+  if (rc == SQLITE_OK) {
+    Committed();
+    return;
+  }
+  Log::Error("Could not save: " + ErrorText(db_, rc));
+  Run(db_, "ROLLBACK");
 }
 
 template <typename Bind>

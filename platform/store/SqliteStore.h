@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/store/KeyValueStore.h"
@@ -45,8 +46,14 @@ class SqliteStore : public KeyValueStore {
   void DeleteKey(const std::string& key) override;
   std::vector<std::string> Keys() const override;
   StoredType TypeOf(const std::string& key) const override;
+  // Inside a transaction the writes wait for the outermost end, which commits them together; a
+  // failed commit is rolled back on disk and logged as an error.
+  void BeginTransaction() override;
+  void EndTransaction() override;
 
   const std::filesystem::path& File() const { return file_; }
+  // Called right after every commit that reached the disk (tests end the process there).
+  void SetCommitObserver(std::function<void()> observer) { commitObserver_ = std::move(observer); }
 
  private:
   SqliteStore(sqlite3* db, std::filesystem::path file);
@@ -57,7 +64,12 @@ class SqliteStore : public KeyValueStore {
   template <typename Bind>
   void Upsert(const std::string& key, int type, Bind bindValue);
 
+  void Committed();
+
   sqlite3* db_ = nullptr;
+  int transactionDepth_ = 0;
+  bool transactionOpen_ = false;  // BEGIN succeeded, so the outermost end must COMMIT
+  std::function<void()> commitObserver_;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   std::filesystem::path file_;

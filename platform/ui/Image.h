@@ -8,7 +8,9 @@
 
 namespace ls {
 
-enum class ImageType { Simple, Filled };
+// Vignette: the rectangle darkens towards its edges in `color`, drawn as shaded fills (no texture, and
+// nothing at all over its clear middle).
+enum class ImageType { Simple, Filled, Vignette };
 
 class Image : public Component {
  public:

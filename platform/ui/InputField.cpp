@@ -79,9 +79,10 @@ int InputField::Insert(std::string_view s) {
     ++taken;
   }
   if (taken == 0) return 0;
+  // The caret moves before the change handler runs: a handler that rewrites the text (shortening it
+  // without notice) leaves the caret where its rewrite put it, never past the end.
   caret_ = static_cast<int>(at);
   Assign(std::move(next), true);
-  caret_ = static_cast<int>(at);
   return taken;
 }
 
@@ -89,18 +90,15 @@ void InputField::Backspace() {
   if (!focused_ || !CanInteract() || caret_ == 0) return;
   std::u32string next = chars_;
   next.erase(static_cast<size_t>(caret_ - 1), 1);
-  int at = caret_ - 1;
+  --caret_;
   Assign(std::move(next), true);
-  caret_ = at;
 }
 
 void InputField::DeleteForward() {
   if (!focused_ || !CanInteract() || caret_ >= static_cast<int>(chars_.size())) return;
   std::u32string next = chars_;
   next.erase(static_cast<size_t>(caret_), 1);
-  int at = caret_;
   Assign(std::move(next), true);
-  caret_ = at;
 }
 
 void InputField::MoveCaret(int n) { caret_ = std::clamp(caret_ + n, 0, static_cast<int>(chars_.size())); }
@@ -112,7 +110,8 @@ void InputField::Submit() {
 }
 
 std::string InputField::TextBeforeCaret() const {
-  return utf8::Encode(std::u32string_view(chars_).substr(0, static_cast<size_t>(caret_)));
+  return utf8::Encode(
+      std::u32string_view(chars_).substr(0, std::min(static_cast<size_t>(caret_), chars_.size())));
 }
 
 void InputField::Awake() {

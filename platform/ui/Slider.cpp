@@ -59,19 +59,39 @@ void Slider::SetValueFromPoint(Vec2 p) {
   auto* rt = gameObject()->GetComponent<RectTransform>();
   if (!rt) return;
   Rect r = rt->WorldRect();
-  if (r.w <= 0) return;
-  SetNormalizedValue((p.x - r.x) / r.w);
+  switch (direction) {
+    case SliderDirection::LeftToRight:
+      if (r.w > 0) SetNormalizedValue((p.x - r.x) / r.w);
+      break;
+    case SliderDirection::TopToBottom:
+      if (r.h > 0) SetNormalizedValue((p.y - r.y) / r.h);
+      break;
+    case SliderDirection::BottomToTop:
+      if (r.h > 0) SetNormalizedValue(1 - (p.y - r.y) / r.h);
+      break;
+  }
 }
 
 void Slider::Awake() { UpdateVisuals(); }
 
 void Slider::UpdateVisuals() {
   float n = normalizedValue();
-  if (RectTransform* f = fillRect.get()) {
-    f->anchorMin.x = 0;
-    f->anchorMax.x = n;
+  RectTransform* f = fillRect.get();
+  RectTransform* h = handleRect.get();
+  switch (direction) {
+    case SliderDirection::LeftToRight:
+      if (f) f->anchorMin.x = 0, f->anchorMax.x = n;
+      if (h) h->anchorMin.x = h->anchorMax.x = n;
+      break;
+    case SliderDirection::TopToBottom:
+      if (f) f->anchorMin.y = 0, f->anchorMax.y = n;
+      if (h) h->anchorMin.y = h->anchorMax.y = n;
+      break;
+    case SliderDirection::BottomToTop:
+      if (f) f->anchorMin.y = 1 - n, f->anchorMax.y = 1;
+      if (h) h->anchorMin.y = h->anchorMax.y = 1 - n;
+      break;
   }
-  if (RectTransform* h = handleRect.get()) h->anchorMin.x = h->anchorMax.x = n;
 }
 
 }  // namespace ls

@@ -8,12 +8,17 @@
 
 namespace ls {
 
+// Which way the value grows along the slider's rectangle.
+enum class SliderDirection { LeftToRight, TopToBottom, BottomToTop };
+
 class Slider : public Component {
  public:
   bool interactable = true;
+  // Set before the first frame; the fill and handle move along this direction.
+  SliderDirection direction = SliderDirection::LeftToRight;
   // Raised with the new value after every change that moved it.
   Event<float> onValueChanged;
-  // Optional visuals: the fill's right edge and the handle's centre follow the value.
+  // Optional visuals: the fill's far edge and the handle's centre follow the value.
   Handle<RectTransform> fillRect;
   Handle<RectTransform> handleRect;
 
@@ -30,7 +35,7 @@ class Slider : public Component {
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
   void SetNormalizedValue(float n);
-  // Dragging: the value under a canvas point along the slider's own rectangle.
+  // Dragging: the value under a canvas point along the slider's own rectangle, in its direction.
   void SetValueFromPoint(Vec2 canvasPoint);
   bool CanInteract() const { return interactable && isActiveAndEnabled(); }
 

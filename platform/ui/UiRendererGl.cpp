@@ -30,6 +30,30 @@ ImU32 ToU32(Color c, float alpha = 1) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, std::clamp(c.w * alpha, 0.0f, 1.0f)));
 }
 
+void DrawVignette(ImDrawList* dl, ImVec2 p0, ImVec2 p1, Color c, float alpha) {
+  // Darkness grows with the distance from the middle, in the rectangle's own 0..1 units; a grid of
+  // cells shaded at their corners follows it closely enough, and cells clear at every corner are left
+  // out, so the blended pixels are only the ones that darken.
+  constexpr int kCols = 16, kRows = 10;
+  auto shade = [&](int i, int j) {
+    float dx = static_cast<float>(i) / kCols - 0.5f, dy = static_cast<float>(j) / kRows - 0.5f;
+    float a = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.3f) * 2.2f, 0.0f, 0.85f);
+    return ToU32({c.x, c.y, c.z, c.w * a}, alpha);
+  };
+  ImU32 corner[kCols + 1][kRows + 1];
+  for (int i = 0; i <= kCols; ++i)
+    for (int j = 0; j <= kRows; ++j) corner[i][j] = shade(i, j);
+  auto x = [&](int i) { return p0.x + (p1.x - p0.x) * i / kCols; };
+  auto y = [&](int j) { return p0.y + (p1.y - p0.y) * j / kRows; };
+  constexpr ImU32 kAlpha = 0xffu << IM_COL32_A_SHIFT;
+  for (int i = 0; i < kCols; ++i)
+    for (int j = 0; j < kRows; ++j) {
+      ImU32 a = corner[i][j], b = corner[i + 1][j], d = corner[i + 1][j + 1], e = corner[i][j + 1];
+      if (((a | b | d | e) & kAlpha) == 0) continue;
+      dl->AddRectFilledMultiColor(ImVec2(x(i), y(j)), ImVec2(x(i + 1), y(j + 1)), a, b, d, e);
+    }
+}
+
 Color Mul(Color a, Color b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
 
 // Splits a label into the lines it takes at `width` pixels (no limit when width <= 0).
@@ -245,7 +269,9 @@ void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {
     ImVec2 q1(p0.x + (p1.x - p0.x) * fill, p1.y);
     float round = img->cornerRadius * s;
     unsigned tex = img->sprite.empty() ? 0 : textures.TextureId(img->sprite);
-    if (fill > 0) {
+    if (img->type == ImageType::Vignette) {
+      DrawVignette(dl, p0, p1, c, n.alpha);
+    } else if (fill > 0) {
       if (tex) {
         ImTextureID id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex));
         if (round > 0)

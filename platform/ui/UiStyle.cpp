@@ -20,7 +20,8 @@ GameObject* UiStyle::Backdrop(Transform* canvas) {
   go->layer = 5;
   go->AddComponent<RectTransform>()->SetStretch();
   auto* img = go->AddComponent<Image>();
-  img->sprite = "vignette";
+  img->type = ImageType::Vignette;
+  img->color = {0, 0, 0, 1};
   img->raycastTarget = false;
   return go;
 }

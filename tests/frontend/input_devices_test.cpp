@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TouchControls.h"
 #include "platform/ui/UiEvents.h"
 
 namespace ls {
@@ -120,11 +121,11 @@ class DeviceInput : public ::testing::Test {
   }
 
   // The standard touch controls on a canvas, shown as they are while touch is in use.
-  Transform* TouchControls() {
+  Transform* TouchPanel() {
     Input::SetTouchActive(true);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    GameObject* panel = TouchButton::CreateControls(canvas->transform());
+    GameObject* panel = TouchControls::Create(canvas->transform());
     Frame();
     return panel->transform();
   }
@@ -215,6 +216,144 @@ TEST_F(DeviceInput, PadButtonsAndTriggersReachTheirVirtualButtons) {
   SDL_PushEvent(&key);
   Frame();
   EXPECT_FALSE(Input::GetButton("Reload"));
+}
+
+// A touchpad tap or a quick click puts the down and the up inside one frame: every source must
+// still give the game one frame with the button down and then one with it up.
+TEST_F(DeviceInput, AQuickPressInsideOneFrameIsDownForOneFrameFromEverySource) {
+  Transform* panel = TouchPanel();
+  SDL_Joystick* pad = PlugPad();
+  ASSERT_NE(pad, nullptr);
+  SDL_JoystickID padId = SDL_JoystickInstanceID(pad);
+  auto key = [](SDL_Keycode k) {
+    return [k](bool down) {
+      SDL_Event e{};
+      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.keysym.sym = k;
+      SDL_PushEvent(&e);
+    };
+  };
+  auto mouse = [](Uint8 b) {
+    return [b](bool down) {
+      SDL_Event e{};
+      e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.button = b;
+      e.button.which = 0;
+      e.button.x = 20;
+      e.button.y = 700;
+      SDL_PushEvent(&e);
+    };
+  };
+  auto padButton = [padId](SDL_GameControllerButton b) {
+    return [padId, b](bool down) {
+      SDL_Event e{};
+      e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+      e.cbutton.which = padId;
+      e.cbutton.button = static_cast<Uint8>(b);
+      SDL_PushEvent(&e);
+    };
+  };
+  auto finger = [panel](const char* button) {
+    return [panel, button](bool down) {
+      Finger(down ? SDL_FINGERDOWN : SDL_FINGERUP, 7, CentreOf(panel, button));
+    };
+  };
+  struct Case {
+    const char* source;
+    const char* button;
+    std::function<void(bool)> push;
+  };
+  const Case cases[] = {
+      {"left mouse button", "Fire", mouse(SDL_BUTTON_LEFT)},
+      {"right mouse button", "Zoom", mouse(SDL_BUTTON_RIGHT)},
+      {"space bar", "Fire", key(SDLK_SPACE)},
+      {"Z", "Zoom", key(SDLK_z)},
+      {"F", "AutoFire", key(SDLK_f)},
+      {"left shift", "HoldBreath", key(SDLK_LSHIFT)},
+      {"Escape", "Pause", key(SDLK_ESCAPE)},
+      {"pad X", "Reload", padButton(SDL_CONTROLLER_BUTTON_X)},
+      {"pad Back", "AutoFire", padButton(SDL_CONTROLLER_BUTTON_BACK)},
+      {"pad left stick", "HoldBreath", padButton(SDL_CONTROLLER_BUTTON_LEFTSTICK)},
+      {"finger on FIRE", "Fire", finger("Fire")},
+      {"finger on ZOOM", "Zoom", finger("Zoom")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Input::SetTouchActive(std::string(c.source).starts_with("finger"));
+    Frame();
+    c.push(true);
+    c.push(false);
+    Frame();
+    EXPECT_TRUE(Input::GetButtonDown(c.button));
+    EXPECT_TRUE(Input::GetButton(c.button));
+    Frame();
+    EXPECT_TRUE(Input::GetButtonUp(c.button));
+    EXPECT_FALSE(Input::GetButton(c.button));
+    Frame();
+    EXPECT_FALSE(Input::GetButtonUp(c.button));
+    EXPECT_FALSE(Input::GetButton(c.button));
+  }
+  // Three quick clicks within one frame are three shots' worth of presses, one frame each.
+  for (int i = 0; i < 3; ++i) {
+    mouse(SDL_BUTTON_LEFT)(true);
+    mouse(SDL_BUTTON_LEFT)(false);
+  }
+  int presses = 0;
+  for (int f = 0; f < 8; ++f) {
+    Frame();
+    presses += Input::GetButtonDown("Fire");
+  }
+  EXPECT_EQ(presses, 3);
+}
+
+TEST_F(DeviceInput, TheTouchControlsShowForTheSourceLastUsed) {
+  Transform* panel = TouchPanel();
+  auto shown = [panel] { return panel->Find("FireTouch")->gameObject()->activeSelf(); };
+  struct Step {
+    const char* what;
+    std::function<void()> push;
+    bool shown;
+  };
+  const Step steps[] = {
+      {"a finger",
+       [&] {
+         Finger(SDL_FINGERDOWN, 3, {600, 300});
+         Finger(SDL_FINGERUP, 3, {600, 300});
+       },
+       true},
+      {"a key",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_KEYDOWN;
+         e.key.keysym.sym = SDLK_r;
+         SDL_PushEvent(&e);
+         e.type = SDL_KEYUP;
+         SDL_PushEvent(&e);
+       },
+       false},
+      {"a finger again",
+       [&] {
+         Finger(SDL_FINGERDOWN, 4, {600, 300});
+         Finger(SDL_FINGERUP, 4, {600, 300});
+       },
+       true},
+      {"the mouse moving",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_MOUSEMOTION;
+         e.motion.x = 10;
+         e.motion.y = 10;
+         SDL_PushEvent(&e);
+       },
+       false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.push();
+    Frame();
+    Frame();
+    EXPECT_EQ(shown(), s.shown);
+  }
 }
 
 TEST_F(DeviceInput, SticksReachTheAxesThroughTheDeadZone) {
@@ -327,7 +466,7 @@ TEST_F(DeviceInput, TwoPadsKeepTheirOwnStateWhenOneIsPulledOut) {
 }
 
 TEST_F(DeviceInput, FingersOnTouchButtonsHoldThemAndDraggingOffLetsGo) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   Vec2 fire = CentreOf(panel, "Fire"), zoom = CentreOf(panel, "Zoom"), reload = CentreOf(panel, "Reload");
 
   Finger(SDL_FINGERDOWN, 1, fire);
@@ -375,7 +514,7 @@ TEST_F(DeviceInput, FingersOnTouchButtonsHoldThemAndDraggingOffLetsGo) {
 }
 
 TEST_F(DeviceInput, AFingerOnTheOpenViewMovesTheLookAxes) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   Finger(SDL_FINGERDOWN, 7, {500, 300});
   Frame();
   for (const char* b : {"Fire", "Zoom", "Reload", "Pause", "Back", "Submit"})
@@ -407,7 +546,7 @@ TEST_F(DeviceInput, AFingerOnTheOpenViewMovesTheLookAxes) {
 }
 
 TEST_F(DeviceInput, LosingTheFocusLetsGoOfPadKeysAndFingers) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   SDL_Joystick* pad = PlugPad();
   ASSERT_NE(pad, nullptr);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
@@ -422,6 +561,7 @@ TEST_F(DeviceInput, LosingTheFocusLetsGoOfPadKeysAndFingers) {
   ASSERT_TRUE(Input::GetButton("Reload"));
   ASSERT_TRUE(Input::GetButton("Zoom"));
   ASSERT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  Frame();
   input_->ReleaseAll();
   for (const char* b : {"Fire", "Reload", "Zoom"}) EXPECT_FALSE(Input::GetButton(b)) << b;
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);

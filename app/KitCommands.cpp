@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
+#include "state/GameLayers.h"
 
 namespace ls {
 namespace {
@@ -38,8 +39,7 @@ Vec3 CentreOf(GameObject* go) {
 // True when a ray from the eye to `point` first meets a collider of `enemy`.
 bool InSight(Vec3 eye, Vec3 point, FpsEnemy* enemy) {
   RaycastHit hit;
-  uint32_t mask =
-      Physics::kDefaultRaycastLayers & ~(1u << Physics::kPlayerLayer) & ~(1u << Physics::kWeaponLayer);
+  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << GameLayers::Player) & ~(1u << GameLayers::Weapon);
   if (!Physics::Raycast(eye, point - eye, &hit, glm::distance(eye, point) + 1, mask, false)) return false;
   return hit.transform->IsChildOf(enemy->transform());
 }

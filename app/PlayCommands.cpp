@@ -21,6 +21,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "play/GameManager.h"
+#include "state/GameLayers.h"
 
 namespace ls {
 
@@ -33,8 +34,7 @@ bool InSight(FpsPlayer* player, FpsEnemy* e) {
   Vec3 from = view->position();
   Vec3 d = e->headCenter() - from;
   RaycastHit hit;
-  uint32_t mask =
-      Physics::kDefaultRaycastLayers & ~(1u << Physics::kPlayerLayer) & ~(1u << Physics::kWeaponLayer);
+  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << GameLayers::Player) & ~(1u << GameLayers::Weapon);
   if (!Physics::Raycast(from, glm::normalize(d), &hit, glm::length(d) + 1, mask, false)) return false;
   return hit.gameObject && hit.gameObject->GetComponentInParent<FpsEnemy>() == e;
 }

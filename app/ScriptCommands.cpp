@@ -14,7 +14,9 @@
 #include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Display.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/Widgets.h"
 
 namespace ls {
@@ -46,14 +48,40 @@ std::string FormatFloat(double v) {
   return buf;
 }
 
-void DumpTree(std::ostream& out, GameObject* go, int depth) {
+// Where each widget lies in window pixels: the laid-out rectangle of the active interface, or the
+// anchored one of an inactive widget (where it would show).
+using WindowRects = std::map<const GameObject*, Rect>;
+
+WindowRects CollectWindowRects() {
+  WindowRects rects;
+  for (const UiNode& n : UiTree::Collect()) {
+    float s = n.canvas ? n.canvas->scaleFactor() : 1;
+    rects[n.object] = {n.rect.x * s, n.rect.y * s, n.rect.w * s, n.rect.h * s};
+  }
+  return rects;
+}
+
+void DumpTree(std::ostream& out, GameObject* go, int depth, const WindowRects& rects) {
   out << std::string(depth * 2, ' ') << go->name << (go->activeSelf() ? "" : " [inactive]");
   if (go->tag != "Untagged") out << " #" << go->tag;
   if (auto* t = go->GetComponent<Text>()) out << " \"" << t->text << "\"";
   if (auto* b = go->GetComponent<Button>())
     out << (b->interactable ? " (button)" : " (button, not interactable)");
+  if (auto* rt = go->GetComponent<RectTransform>()) {
+    Rect r;
+    if (auto it = rects.find(go); it != rects.end()) {
+      r = it->second;
+    } else {
+      r = rt->WorldRect();
+      float s = Canvas::DefaultSize().x > 0 ? Display::size().x / Canvas::DefaultSize().x : 1;
+      r = {r.x * s, r.y * s, r.w * s, r.h * s};
+    }
+    out << " rect=" << std::lround(r.x) << ',' << std::lround(r.y) << ',' << std::lround(r.w) << ','
+        << std::lround(r.h);
+    if (UiEvents::TakesClicks(go)) out << " clicks";
+  }
   out << '\n';
-  for (Transform* c : go->transform()->children()) DumpTree(out, c->gameObject(), depth + 1);
+  for (Transform* c : go->transform()->children()) DumpTree(out, c->gameObject(), depth + 1, rects);
 }
 
 Text* TextOf(GameObject* go) {
@@ -318,14 +346,28 @@ void ScriptCommands::RegisterCore() {
     c.Frames(1);
     return CommandResult::Ok();
   });
-  Register("dump", "dump: print the object tree with active flags and label texts",
-           [](ScriptContext& c, std::string_view) {
-             std::ostringstream out;
-             out << "scene " << c.app().engine().activeSceneName() << '\n';
-             for (GameObject* root : c.app().engine().RootObjects()) DumpTree(out, root, 1);
-             std::cout << out.str() << std::flush;
+  Register("size", "size WxH: resizes the window (or, headless, the canvas) to W by H pixels",
+           [](ScriptContext& c, std::string_view a) {
+             std::string t(Trim(a));
+             size_t x = t.find('x');
+             long long w = 0, h = 0;
+             if (x == std::string::npos || !ParseInt(t.substr(0, x), w) || !ParseInt(t.substr(x + 1), h) ||
+                 !Display::RequestSize({static_cast<float>(w), static_cast<float>(h)}))
+               return CommandResult::Error("size wants WIDTHxHEIGHT, such as 'size 800x600'");
+             c.Frames(1);
              return CommandResult::Ok();
            });
+  Register(
+      "dump",
+      "dump: print the object tree with active flags, label texts and widget rectangles in window pixels",
+      [](ScriptContext& c, std::string_view) {
+        std::ostringstream out;
+        out << "scene " << c.app().engine().activeSceneName() << '\n';
+        WindowRects rects = CollectWindowRects();
+        for (GameObject* root : c.app().engine().RootObjects()) DumpTree(out, root, 1, rects);
+        std::cout << out.str() << std::flush;
+        return CommandResult::Ok();
+      });
   Register("quit", "quit: end the run", [](ScriptContext&, std::string_view) {
     return CommandResult{CommandStatus::Quit, ""};
   });

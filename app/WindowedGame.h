@@ -1,4 +1,5 @@
-// The windowed game loop (front-end builds only).
+// The windowed game loop, inside the front-end module; the game binary reaches it through
+// FrontendModule, by the C entry below.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -8,3 +9,5 @@ namespace ls {
 int RunWindowed(const CommandLine& options);
 
 }  // namespace ls
+
+extern "C" int longshot_frontend_run(const ls::CommandLine* options);

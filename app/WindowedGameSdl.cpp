@@ -46,6 +46,7 @@ struct Window {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
   ~Window() {
+    Display::SetResizeHandler(nullptr);
     if (gl) SDL_GL_DeleteContext(gl);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
@@ -111,6 +112,11 @@ int RunWindowed(const CommandLine& options) {
     return std::pair{dw, dh};
   };
   drawableSize();
+  // The automation's `size` and the settings page resize the window; the drawable size follows.
+  Display::SetResizeHandler([&](Vec2 size) {
+    SDL_SetWindowSize(w.window, static_cast<int>(size.x), static_cast<int>(size.y));
+    drawableSize();
+  });
 
   {
     RendererGl renderer;
@@ -280,3 +286,6 @@ int RunWindowed(const CommandLine& options) {
 }
 
 }  // namespace ls
+
+// What the game binary calls after loading this module.
+extern "C" int longshot_frontend_run(const ls::CommandLine* options) { return ls::RunWindowed(*options); }

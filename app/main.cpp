@@ -3,16 +3,13 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
+#include "app/FrontendModule.h"
 #include "app/HeadlessRunner.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/store/StoreOpener.h"
-
-#ifdef LONGSHOT_HAS_FRONTEND
-#include "app/WindowedGame.h"
-#endif
 
 int main(int argc, char** argv) {
   using namespace ls;
@@ -62,10 +59,5 @@ int main(int argc, char** argv) {
   }
   Log::SetEcho(true);
   if (options.headless) return HeadlessRunner::Run(options);
-#ifdef LONGSHOT_HAS_FRONTEND
-  return RunWindowed(options);
-#else
-  std::fprintf(stderr, "longshot: this build has no window; run with --headless\n");
-  return 1;
-#endif
+  return FrontendModule::RunWindowed(options);
 }

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "state/GameLayers.h"
 
 using namespace ls;
 
@@ -22,6 +23,7 @@ struct MissionWorld {
   FpsPlayer* player = nullptr;
 
   MissionWorld() {
+    GameLayers::TellKit();  // the game's layers, as in a mission
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> x(-120, 120), z(10, 400), s(0.5f, 6);
     GameObject* ground = GameObject::Create("Ground");
@@ -66,7 +68,7 @@ void BM_TenThousandAimRays(benchmark::State& state) {
   std::vector<Vec3> dirs;
   for (int i = 0; i < 10000; ++i) dirs.push_back(math::Forward(math::Euler(pitch(rng), yaw(rng), 0)));
   Vec3 eye = w.player->view()->position();
-  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << Physics::kPlayerLayer);
+  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << GameLayers::Player);
   Physics::SyncTransforms();
   int hits = 0;
   for (auto _ : state) {

@@ -8,8 +8,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreTransaction.h"
 #include "platform/ui/Button.h"
-#include "weapons/ShopWallet.h"
-#include "weapons/WeaponStore.h"
+#include "state/ShopWallet.h"
 
 namespace ls {
 namespace {
@@ -217,8 +216,7 @@ void mu_WeaponCustomization::BuyClick(int catId, int listId) {
     Prefs::SetInt(BuyKey(catId, listId), 1);
     EquipeButtonHandler(true);
   } else {
-    WeaponStore* store = WeaponStore::Instance.get();
-    ShopWallet::OpenPopup(store ? store->StorePopup : std::string("StorePopup"));
+    ShopWallet::OpenPopup(StorePopup);
   }
   RefreshButton(catId, listId);
 }
@@ -262,7 +260,7 @@ void mu_WeaponCustomization::UnEquiped(int catId, int listId) {
 }
 
 void mu_WeaponCustomization::CloseCustomization() {
-  if (WeaponStore* store = WeaponStore::Instance.get()) store->OpenCustomizationPanel(false);
+  onClose.Invoke();
   if (mu_Loadout* l = mu_loadout.get()) l->CameraLerpForWeapon = false;
   RemoveCameraTarget();
   for (auto& cat : weaponCustomization) {

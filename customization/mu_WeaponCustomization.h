@@ -7,6 +7,7 @@
 
 #include "customization/Customizations.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Object.h"
@@ -32,6 +33,10 @@ class mu_WeaponCustomization : public Component {
   std::vector<Handle<GameObject>> customizationGameObj;
   std::vector<Handle<GameObject>> customizationListGameObj;
   Handle<mu_Loadout> mu_loadout;
+  // Set by the store that shows this weapon: the popup a short balance opens, and what closing the
+  // customization tells it (so it can bring its weapon list back).
+  std::string StorePopup = "StorePopup";
+  Event<> onClose;
   Vec3 StartPos{0, 0, 0};
   Quat StartRot{1, 0, 0, 0};
   Vec3 TargetPos{0, 0, 0};

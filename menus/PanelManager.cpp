@@ -3,6 +3,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "state/GlobalValue.h"
+#include "state/SoundManager.h"
 
 namespace ls {
 
@@ -29,8 +30,7 @@ void PanelManager::Restart() {
 void PanelManager::TimeScaleHandler(float val) { Time::SetTimeScale(val); }
 
 void PanelManager::Play(const std::string& templateName) {
-  if (GlobalValue::SoundHandler() != 0) return;
-  Instantiate(templateName, transform()->position(), Quat{1, 0, 0, 0});
+  SoundManager::PlayClickAt(templateName, transform()->position());
 }
 
 void PanelManager::ButtonClickSound() { Play(SoundClick); }

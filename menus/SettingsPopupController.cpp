@@ -4,7 +4,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Widgets.h"
-#include "play/GameManager.h"
+#include "state/GlobalValue.h"
 #include "state/SoundManager.h"
 
 namespace ls {
@@ -18,7 +18,7 @@ void SettingsPopupController::Start() {
   Show(musicImage.get(), music != 0);
   Show(soundImage.get(), other != 0);
   Show(analyticsImage.get(), AnalyticsSdk::PlayerConsent());
-  Show(bulletCamImage.get(), GameManager::BulletCamOnFinalKill());
+  Show(bulletCamImage.get(), GlobalValue::BulletCamOnFinalKill());
   isMusic = music != 0;
   isSound = other != 0;
 }
@@ -49,8 +49,8 @@ void SettingsPopupController::AnalyticsButton() {
 
 // The same stored setting as the pause popup's switch; a mission reads it when its scene is built.
 void SettingsPopupController::BulletCamButton() {
-  bool on = !GameManager::BulletCamOnFinalKill();
-  GameManager::SetBulletCamOnFinalKill(on);
+  bool on = !GlobalValue::BulletCamOnFinalKill();
+  GlobalValue::SetBulletCamOnFinalKill(on);
   Show(bulletCamImage.get(), on);
 }
 

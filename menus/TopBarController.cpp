@@ -82,7 +82,11 @@ void TopBarController::DiamondChanged(int diamond) {
   if (Text* t = DiamondText.get()) t->text = std::to_string(diamond);
 }
 void TopBarController::EnergyChanged(int energy) {
-  if (Slider* s = Energy.get()) s->SetValueWithoutNotify(static_cast<float>(energy));
+  Slider* s = Energy.get();
+  if (s) s->SetValueWithoutNotify(static_cast<float>(energy));
+  EnergyManager* e = EnergyMngr.get();
+  int max = e ? e->MaxEnergy : s ? static_cast<int>(s->maxValue()) : 5;
+  if (Text* t = EnergyText.get()) t->text = std::to_string(energy) + "/" + std::to_string(max);
 }
 
 void TopBarController::ExitTextHandler(bool val) {

@@ -29,6 +29,7 @@ class TopBarController : public Singleton<TopBarController> {
   Handle<Text> CoinText;
   Handle<Text> DiamondText;
   Handle<Slider> Energy;
+  Handle<Text> EnergyText;  // "k/5" over the gauge
   std::string EnergyPopup = "EnergyPopup";
   std::string StorePopup = "StorePopup";
   std::string dailyRewardPopup = "TimedRewardPopup";

@@ -80,6 +80,8 @@ void LevelFileCheck::CheckText(const std::string& file, const std::string& text,
                                                                 : MissionGroup::kDefaultScene;
       if (!Engine::HasScene(scene))
         out.push_back(groupWhere + ": SceneToLoad \"" + scene + "\" is not a scene of the game");
+      if (const json* rd = JsonRead::Field(group, "RecommendedDamage"); rd && JsonRead::AsInt(*rd) < 0)
+        out.push_back(groupWhere + ": RecommendedDamage must not be negative");
       const json* missions = JsonRead::ReadArray(group, "Missions");
       if (!missions || missions->empty()) {
         out.push_back(groupWhere + ": needs at least one mission");

@@ -2,6 +2,8 @@
 // allocating and freeing the tree; this fills the model as the parser walks the text.
 #include "missions/LevelFileReader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonRead.h"
@@ -172,6 +174,8 @@ class Reader : public nlohmann::json_sax<json> {
           group_->ShowTarget = JsonRead::AsBool(v);
         else if (key_ == "SceneToLoad")
           group_->SceneToLoad = JsonRead::AsString(v);
+        else if (key_ == "RecommendedDamage")
+          group_->RecommendedDamage = std::max(0, JsonRead::AsInt(v));
         else if (key_ == "Missions")
           group_->Missions.clear();
         break;

@@ -253,6 +253,7 @@ std::string LevelsManager::CreateWeaponDataJson() const {
       gj["Completed"] = group->Completed;
       gj["ShowTarget"] = group->ShowTarget;
       gj["SceneToLoad"] = group->SceneToLoad;
+      if (group->RecommendedDamage > 0) gj["RecommendedDamage"] = group->RecommendedDamage;
       gj["Missions"] = std::move(missionsJson);
       groupsJson.push_back(std::move(gj));
     }

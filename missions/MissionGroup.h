@@ -18,6 +18,7 @@ struct MissionGroup {
   int32_t Id = 0;          // position within its city
   bool Completed = false;  // from the level file only; never saved
   bool ShowTarget = false;
+  int32_t RecommendedDamage = 0;  // the weapon damage the mode is built for; 0 when it names none
   std::string SceneToLoad = kDefaultScene;
   std::vector<MissionPtr> Missions;
 };

@@ -253,9 +253,21 @@ bool MissionScreenController::IsUnlocked(const MissionPtr& mission) const {
          missions[static_cast<size_t>(before)]->Completed;
 }
 
+std::string MissionScreenController::LockReason(const MissionPtr& mission) const {
+  if (!mission || IsUnlocked(mission)) return "";
+  // Missions are numbered from 1 on screen, so the one before Id N is "Mission N".
+  return "Win Mission " + std::to_string(mission->Id) + " first";
+}
+
 void MissionScreenController::RefreshStartButtons() {
   bool unlocked = IsUnlocked(ActiveMission);
   for (const Handle<Button>& b : startButtons) SetUsable(b.get(), unlocked);
+  std::string reason = LockReason(ActiveMission);
+  if (Text* t = LockReasonText.get()) {
+    t->text = reason;
+    t->gameObject()->SetActive(!reason.empty());
+  }
+  if (ModesDetail* panel = PanelOf(ActiveMissionGroup)) SetText(panel->lockReason, reason);
 }
 
 ModesDetail* MissionScreenController::PanelOf(const MissionGroupPtr& group) {
@@ -301,6 +313,7 @@ void MissionScreenController::UpdateMissionInfo(const MissionPtr& mission) {
   SetShown(panel->levels[0].lockImg, false);
   SetUsable(ButtonOf(panel->levels[0]), true);
   SetUsable(start, IsUnlocked(mission));
+  SetText(panel->lockReason, LockReason(mission));
 }
 
 }  // namespace ls

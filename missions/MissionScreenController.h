@@ -26,6 +26,7 @@ class MissionScreenController : public Singleton<MissionScreenController> {
   Handle<Button> CityBack, CityNext, LevelBack, LevelNext;
   Handle<Text> CitySelect, LevelHeader, LevelNumberText, MissionDescription, EnergyConsumeText,
       RewardCoinText, CompletedText;
+  Handle<Text> LockReasonText;  // why the detail panel's PLAY is shut ("Win Mission 2 first")
   Handle<GameObject> MapLayer;
   // Popup templates of the start and recommended-damage buttons.
   std::string EnergyBuyPopup = "EnergyPopup";
@@ -74,6 +75,8 @@ class MissionScreenController : public Singleton<MissionScreenController> {
   void UpdateButtons();
   // The first mission of a mode, or one whose predecessor is completed.
   bool IsUnlocked(const MissionPtr& mission) const;
+  // Why a mission cannot be started ("Win Mission 2 first"); empty when it can.
+  std::string LockReason(const MissionPtr& mission) const;
 
   // When the scene is built: records the single instance (a second one removes its own object).
   void Awake() override;

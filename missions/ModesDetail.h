@@ -11,6 +11,7 @@ struct ModesDetail {
   Handle<GameObject> modes;
   Handle<Button> startBtn;  // may be absent
   Handle<Text> title;       // the mode's name, may be absent
+  Handle<Text> lockReason;  // why the start button is shut, may be absent
   bool isSlider = true;     // only slider panels show level buttons
   std::vector<Levels> levels;
 };

@@ -11,21 +11,17 @@
 #include "platform/fps/IronSights.h"
 #include "platform/render/Mesh.h"
 #include "platform/sdk/AppServices.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "play/MissionSounds.h"
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
 #include "services/FirebaseManager.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
+#include "weapons/MissionSounds.h"
 
 namespace ls {
-
-bool GameManager::BulletCamOnFinalKill() { return Prefs::GetInt(kBulletCamKey, 1) != 0; }
-void GameManager::SetBulletCamOnFinalKill(bool on) { Prefs::SetInt(kBulletCamKey, on ? 1 : 0); }
 
 std::string GameManager::MissionNumberText(int id) {
   char buf[32];

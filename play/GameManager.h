@@ -30,9 +30,6 @@ class GameManager : public Component {
   static constexpr float kEndingDelay = 4;
   static constexpr float kTypingInterval = 0.05f;
   // The store key of the setting "Bullet camera on the final kill" (1, the default, is on).
-  static inline const std::string kBulletCamKey = "BulletCamFinalKill";
-  static bool BulletCamOnFinalKill();
-  static void SetBulletCamOnFinalKill(bool on);
 
   std::vector<Missions> missions;
   int currentLevelIndex = 0;

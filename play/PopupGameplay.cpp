@@ -17,6 +17,7 @@
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
 #include "state/EnergyManager.h"
+#include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
 
@@ -186,16 +187,16 @@ void PopupGameplay::WatchVideo() {
 }
 
 void PopupGameplay::BtnBulletCam() {
-  GameManager::SetBulletCamOnFinalKill(!GameManager::BulletCamOnFinalKill());
+  GlobalValue::SetBulletCamOnFinalKill(!GlobalValue::BulletCamOnFinalKill());
   // The switch applies to this mission's final kill too.
-  if (ShootBullet* s = ShootBullet::ins.get()) s->isActivateLastBullet = GameManager::BulletCamOnFinalKill();
+  if (ShootBullet* s = ShootBullet::ins.get()) s->isActivateLastBullet = GlobalValue::BulletCamOnFinalKill();
   RefreshBulletCam();
 }
 
 void PopupGameplay::RefreshBulletCam() {
   if (Text* t = txtBulletCam.get())
     t->text = std::string("Bullet camera on the final kill: ") +
-              (GameManager::BulletCamOnFinalKill() ? "On" : "Off");
+              (GlobalValue::BulletCamOnFinalKill() ? "On" : "Off");
 }
 
 }  // namespace ls

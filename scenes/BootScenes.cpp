@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "missions/Loading.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/WeaponShowcase.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
 #include "state/Initializer.h"
-#include "state/Loading.h"
 #include "state/SplashController.h"
 
 namespace ls {

@@ -4,6 +4,7 @@
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MainParent.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/MissionScenes.h"
 #include "scenes/MissionScreenScene.h"
@@ -11,7 +12,7 @@
 #include "scenes/WeaponModels.h"
 #include "scenes/WeaponScreenScene.h"
 #include "scenes/WeaponStoreScene.h"
-#include "state/MainParent.h"
+#include "state/GameLayers.h"
 
 namespace ls {
 
@@ -19,6 +20,7 @@ void GameContent::Register() {
   static bool done = false;
   if (done) return;
   done = true;
+  GameLayers::TellKit();
   MainParent::RegisterTemplate();
   BootScenes::Register();
   MenuTemplates::Register();

@@ -124,6 +124,24 @@ void MenuIcons::Register() {
       });
     };
   };
+  TextureLibrary::Register("icon_lock", [] {
+    return Paint(64, [](float u, float v, float* c) {
+      // A padlock: a ring of a shackle over a square body with a keyhole.
+      bool body = std::fabs(u) < 0.72f && v > -0.1f && v < 0.9f;
+      float r = std::sqrt(u * u + (v + 0.15f) * (v + 0.15f));
+      bool shackle = v <= -0.1f && r > 0.36f && r < 0.58f;
+      bool legs = v > -0.15f && v < 0.0f && std::fabs(u) > 0.36f && std::fabs(u) < 0.58f;
+      if (!body && !shackle && !legs) return false;
+      bool hole = (u * u + (v - 0.3f) * (v - 0.3f) < 0.02f) || (std::fabs(u) < 0.06f && v > 0.3f && v < 0.6f);
+      if (body && hole)
+        Set(c, 0.2f, 0.18f, 0.12f);
+      else if (body)
+        Set(c, 0.95f, 0.72f, 0.25f);
+      else
+        Set(c, 0.72f, 0.74f, 0.78f);
+      return true;
+    });
+  });
   TextureLibrary::Register("icon_on", toggle(true));
   TextureLibrary::Register("icon_off", toggle(false));
 }

@@ -95,6 +95,14 @@ GameObject* BuildTopBar(Transform* parent) {
   root->tag = "TopBar";
   GameObject* bar = UiFactory::Panel("Bar", root->transform(), {0.5f, 0}, {0, 44}, {1280, 88}, kStrip);
   bar->GetComponent<Image>()->borderWidth = 0;
+  // Across the whole width, so on a wide window the right-hand buttons sit at the right edge.
+  if (auto* rt = bar->GetComponent<RectTransform>()) {
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 0};
+    rt->pivot = {0.5f, 0};
+    rt->anchoredPosition = {0, 0};
+    rt->sizeDelta = {0, 88};
+  }
   Transform* b = bar->transform();
   auto* top = root->AddComponent<TopBarController>();
 
@@ -108,6 +116,10 @@ GameObject* BuildTopBar(Transform* parent) {
 
   Icon("EnergyIcon", b, "icon_energy", {0, 0.5f}, {580, 0}, 40);
   top->Energy = Gauge("EnergySlider", b, {0, 0.5f}, {700, -10}, {190, 20}, 5);
+  // The points in numbers over the gauge ("3/5").
+  top->EnergyText =
+      UiStyle::Label(top->Energy->transform(), "EnergyText", "", {0.5f, 0.5f}, {0, 0}, {190, 20}, 16);
+  top->EnergyText->bold = true;
   Text* timer = UiStyle::Label(b, "EnergyTimer", "", {0, 0.5f}, {700, 20}, {190, 26}, UiStyle::kSmallSize,
                                UiStyle::kMuted);
   timer->gameObject()->AddComponent<EnergyTimerController>()->label = timer;
@@ -116,6 +128,10 @@ GameObject* BuildTopBar(Transform* parent) {
   Button* daily = SmallButton("DailyRewardButton", b, "", {1, 0.5f}, {-370, 0}, {64, 56});
   Icon("Icon", daily->transform(), "icon_gift", {0.5f, 0.5f}, {0, 0}, 38);
   Button* video = SmallButton("WatchVideoButton", b, "Free +20", {1, 0.5f}, {-250, 0}, {150, 56});
+  // The video pays diamonds: their icon before the words.
+  Icon("Icon", video->transform(), "icon_diamond", {0, 0.5f}, {22, 0}, 28);
+  if (Transform* t = video->transform()->Find("Text"))
+    t->gameObject()->GetComponent<RectTransform>()->SetStretch(34, 0, 0, 0);
   Button* store = SmallButton("StoreButton", b, "Store", {1, 0.5f}, {-95, 0}, {130, 56});
 
   back->onClick.Subscribe(top, [top] { top->BackBtn(); });
@@ -223,8 +239,9 @@ GameObject* BuildDamageAlert(Transform*) {
   Transform* panel = nullptr;
   GameObject* root = PopupRoot("DamageAlertPopup", {640, 340}, "WEAPON TOO WEAK", panel);
   auto* pop = root->AddComponent<DamageAlertPopupScript>();
-  UiStyle::Label(panel, "Message", "This mission needs more damage. Upgrade your weapon in the arsenal.",
-                 {0.5f, 0}, {0, 140}, {580, 70}, 22, UiStyle::kMuted);
+  pop->title = panel->Find("Title")->gameObject()->GetComponent<Text>();
+  pop->message = UiStyle::Label(panel, "Message", "", {0.5f, 0}, {0, 150}, {580, 100}, 22, UiStyle::kMuted);
+  pop->message->wrap = true;
   Button* go = UiStyle::MakeButton("GoToArsenalButton", panel, "Arsenal", {0.5f, 1}, {0, -60}, {260, 64});
   go->onClick.Subscribe(pop, [pop] { pop->GoToArsenal(); });
   CloseButton(panel, {640, 340}, pop);

@@ -31,6 +31,7 @@
 #include "scenes/MissionUi.h"
 #include "scenes/SceneryBlocks.h"
 #include "scenes/SceneryMerge.h"
+#include "state/GlobalValue.h"
 #include "weapons/Unlok_Wepons.h"
 #include "weapons/WeaponsManager.h"
 
@@ -218,7 +219,7 @@ void MissionSceneBuilder::Cameras() {
     if (ShootBullet* s = shooter.get(); s && held && held->muzzle())
       s->bulletinitPos = held->muzzle()->gameObject();
   });
-  shooter->isActivateLastBullet = GameManager::BulletCamOnFinalKill();
+  shooter->isActivateLastBullet = GlobalValue::BulletCamOnFinalKill();
 
   GameObject* animGo = GameObject::Create("PlayerAnimations");
   animGo->AddComponent<PlayerAnimations>()->Weapon = pose_;

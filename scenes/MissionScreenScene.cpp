@@ -197,13 +197,11 @@ ModesDetail BuildModePanel(int index, size_t levelCount, Transform* parent, Miss
                                           UiStyle::kSmallSize, UiStyle::kText);
     level.txtRewardCredits = UiStyle::Label(b->transform(), "Reward", "", {0.5f, 0.5f}, {0, 36}, {140, 26},
                                             UiStyle::kSmallSize, UiStyle::kAccent);
-    GameObject* lock = UiFactory::Panel("Lock", b->transform(), {0.5f, 0.5f}, {0, 0}, {150, 112},
-                                        {0.03f, 0.04f, 0.06f, 0.9f});
-    lock->GetComponent<Image>()->cornerRadius = UiStyle::kButtonRadius;
-    lock->GetComponent<Image>()->raycastTarget = false;
-    UiStyle::Label(lock->transform(), "Text", "LOCKED", {0.5f, 0.5f}, {0, 0}, {140, 30}, UiStyle::kSmallSize,
-                   UiStyle::kMuted)
-        ->bold = true;
+    // Locked: a padlock in the corner, so the name and the reward stay readable.
+    GameObject* lock = UiFactory::Node("Lock", b->transform(), {1, 0}, {-22, 22}, {30, 30});
+    auto* lockImg = lock->AddComponent<Image>();
+    lockImg->sprite = "icon_lock";
+    lockImg->raycastTarget = false;
     level.lockImg = lock;
     d.levels.push_back(level);
     int id = static_cast<int>(k);
@@ -212,6 +210,8 @@ ModesDetail BuildModePanel(int index, size_t levelCount, Transform* parent, Miss
   Button* start = UiStyle::MakeButton("StartButton", p, "PLAY", {0.5f, 1}, {150, -52}, {260, 68});
   Wire(start, screen, [](MissionScreenController& s) { s.StartGame(); });
   d.startBtn = start;
+  d.lockReason = UiStyle::Label(p, "LockReason", "", {0.5f, 1}, {150, -102}, {300, 26}, UiStyle::kSmallSize,
+                                UiStyle::kDanger);
   Button* close = UiStyle::MakeButton("CloseButton", p, "CLOSE", {0.5f, 1}, {-150, -52}, {220, 68});
   Wire(close, screen, [](MissionScreenController& s) {
     s.CloseMode();
@@ -309,6 +309,10 @@ void BuildScene() {
   Button* start = UiStyle::MakeButton("StartButton", d, "PLAY", {0.5f, 0}, {0, 482}, {220, 60});
   Wire(start, screen, [](MissionScreenController& s) { s.StartGame(); });
   screen->startButtons.push_back(start);
+  // Why PLAY is shut, in place of the completion mark (which a locked mission never shows).
+  screen->LockReasonText =
+      Small(d, "LockReason", "", {0, 370}, {230, 30}, UiStyle::kSmallSize, UiStyle::kDanger);
+  screen->LockReasonText->bold = true;
 
   // The bottom row.
   struct Row {

@@ -8,7 +8,6 @@
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
-#include "platform/fps/HitEffects.h"
 #include "platform/fps/HitZone.h"
 #include "platform/fps/IronSights.h"
 #include "platform/fps/WeaponOrder.h"
@@ -22,10 +21,9 @@
 #include "play/BulletScript.h"
 #include "play/EdgeClimbTriggerActivate.h"
 #include "play/HurdleCollisionHandler.h"
-#include "play/MissionSounds.h"
 #include "play/RangeController.h"
 #include "play/Rotate.h"
-#include "state/SettingsManager.h"
+#include "weapons/MissionSounds.h"
 
 namespace ls {
 namespace {
@@ -278,8 +276,6 @@ void RangeScene::Build() {
 }
 
 void RangeScene::Register() {
-  // Hits show blood as the player's setting says.
-  if (!HitEffects::bloodActive) HitEffects::bloodActive = [] { return SettingsManager::IS_BLOOD_ACTIVE; };
   // A visible round for the last-bullet effect and the bullet camera.
   if (!Templates::Has("RangeBullet"))
     Templates::Register("RangeBullet", [](Transform* parent) {

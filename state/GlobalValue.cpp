@@ -31,6 +31,8 @@ std::string GlobalValue::WeaponsData() { return Prefs::GetString(WeaponsDataStri
 void GlobalValue::SetWeaponsData(const std::string& v) { Prefs::SetString(WeaponsDataString, v); }
 bool GlobalValue::AutoFire() { return GetBool(AutoFireString); }
 void GlobalValue::SetAutoFire(bool v) { SetBool(AutoFireString, v); }
+bool GlobalValue::BulletCamOnFinalKill() { return Prefs::GetInt(BulletCamString, 1) != 0; }
+void GlobalValue::SetBulletCamOnFinalKill(bool on) { SetBool(BulletCamString, on); }
 
 bool GlobalValue::GetBool(const std::string& val) { return Prefs::GetInt(val, 0) != 0; }
 void GlobalValue::SetBool(const std::string& name_, bool val) { Prefs::SetInt(name_, val ? 1 : 0); }

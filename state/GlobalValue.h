@@ -22,6 +22,7 @@ class GlobalValue {
   static inline const std::string WeaponsDataString = "NewWeaponsData";
   static inline const std::string WeaponNameTexture = "CurrentWeaponTexture";
   static inline const std::string AutoFireString = "AutoFire";
+  static inline const std::string BulletCamString = "BulletCamFinalKill";
 
   static int TotalGold();
   static void SetTotalGold(int value);
@@ -49,6 +50,9 @@ class GlobalValue {
   static void SetWeaponsData(const std::string& value);
   static bool AutoFire();
   static void SetAutoFire(bool value);
+  // Whether the final kill of a mission is filmed from the bullet; on until switched off.
+  static bool BulletCamOnFinalKill();
+  static void SetBulletCamOnFinalKill(bool on);
 
   // Booleans are stored as 1 and 0; any non-zero integer reads as true.
   static bool GetBool(const std::string& val);

@@ -10,6 +10,8 @@ void SettingsManager::SetBloodStatus(bool isActive) {
   IS_BLOOD_ACTIVE = isActive;
 }
 
-void SettingsManager::Awake() { IS_BLOOD_ACTIVE = Prefs::GetInt("bloodactive", 1) == 1; }
+bool SettingsManager::BloodActive() { return Prefs::GetInt("bloodactive", 1) == 1; }
+
+void SettingsManager::Awake() { IS_BLOOD_ACTIVE = BloodActive(); }
 
 }  // namespace ls

@@ -76,9 +76,20 @@ void SoundManager::Start() {
   UpdateVolumes();
 }
 
+bool SoundManager::EffectsMuted() {
+  return GlobalValue::SoundHandler() != 0 || (Instance && Instance->otherVolume <= 0);
+}
+
+void SoundManager::PlayClickAt(const std::string& templateName, Vec3 position) {
+  // Clicks are effects: the Sound switch and the effects volume reach them like every other.
+  if (EffectsMuted()) return;
+  GameObject* go = Instantiate(templateName, position, math::Identity());
+  if (auto* src = go ? go->GetComponent<AudioSource>() : nullptr)
+    src->volume = Instance ? Instance->otherVolume : 1.0f;
+}
+
 void SoundManager::PlayClick(const std::string& templateName) {
-  if (GlobalValue::SoundHandler() != 0) return;
-  Instantiate(templateName, transform()->position(), math::Identity());
+  PlayClickAt(templateName, transform()->position());
 }
 
 void SoundManager::ButtonClickSound() { PlayClick(SoundClick); }

@@ -44,6 +44,11 @@ class SoundManager : public Component {
   // nothing when the effects are off.
   static void PlayEffect(const std::string& clip, Vec3 position, float volume = 1, bool spatial = true);
 
+  // True while effects are off (the Sound switch, or an effects volume of 0).
+  static bool EffectsMuted();
+  // One click from a template, at the effects volume; nothing while effects are off.
+  static void PlayClickAt(const std::string& templateName, Vec3 position);
+
   // First frame: records itself, applies and writes back the stored volumes.
   void Start() override;
 

@@ -122,5 +122,39 @@ TEST(AutomationTest, TypeReplacesTheFieldTextAsAPlayerWould) {
   }
 }
 
+TEST(AutomationTest, DumpGivesWidgetRectanglesInWindowPixelsAtTheSizeAsked) {
+  // A 200x40 button in the middle of the canvas, and a label beside it that lets clicks through.
+  auto form = [](GameApp&) {
+    GameObject* canvas = UiFactory::Canvas("Form");
+    UiFactory::MakeButton("Ok", canvas->transform(), "OK", {0.5f, 0.5f}, {0, 0}, {200, 40});
+    UiFactory::Label("Note", canvas->transform(), "note", {0, 0}, {100, 20}, {200, 40});
+  };
+  struct Case {
+    const char* size;
+    const char* button;  // the button's line from "Ok" on
+    const char* note;
+  } cases[] = {
+      // 1280x720 is the reference canvas itself.
+      {"1280x720", "Ok (button) rect=540,340,200,40 clicks", "Note \"note\" rect=0,0,200,40\n"},
+      // 4:3 keeps the whole reference width: the canvas grows to 1280x960 at a scale of 0.625.
+      {"800x600", "Ok (button) rect=338,288,125,25 clicks", "Note \"note\" rect=0,0,125,25\n"},
+      // 21:9 keeps the whole reference height: 1707x720 at 1.5.
+      {"2560x1080", "Ok (button) rect=1130,510,300,60 clicks", "Note \"note\" rect=0,0,300,60\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    ::testing::internal::CaptureStdout();
+    int status = RunScript(std::string("size ") + c.size + "\ndump\n", 1, form);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    Display::SetSize({1280, 720});
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find(c.button), std::string::npos) << out.substr(0, 2000);
+    EXPECT_NE(out.find(c.note), std::string::npos);
+  }
+  for (const char* bad : {"size 800\n", "size 0x600\n", "size axb\n", "size 99999x600\n"})
+    EXPECT_EQ(RunScript(bad), 2) << bad;
+  EXPECT_EQ(Display::size(), Vec2(1280, 720));
+}
+
 }  // namespace
 }  // namespace ls

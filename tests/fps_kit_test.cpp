@@ -74,9 +74,9 @@ TEST_F(KitTest, TwoHitsInOneFrameCallTheDeathHookOnceAndLaterHitsNothing) {
   Frames(10);
   EXPECT_EQ(order.size(), 2u);
 
-  // It leaves layer 13, falls and stays down.
+  // It leaves the enemy layer, falls and stays down.
   for (Collider* c : enemy->gameObject()->GetComponentsInChildren<Collider>())
-    EXPECT_NE(c->gameObject()->layer, Physics::kEnemyLayer) << c->gameObject()->name;
+    EXPECT_NE(c->gameObject()->layer, kLayers.enemy) << c->gameObject()->name;
   Frames(120);
   EXPECT_LT(enemy->headCenter().y, 0.8f);
   EXPECT_EQ(enemy->state(), EnemyState::Dead);
@@ -195,9 +195,9 @@ TEST_F(KitTest, SameShotsInTenSecondsAtAnyFrameRate) {
 }
 
 TEST_F(KitTest, FireDecisionHookFiresByItselfOrLeavesTheButtonUnread) {
-  // The game's rule in small: fire by itself at layer 13, ignore the button on other hits.
-  auto onEnemy = [](const RaycastHit* h) { return h && h->gameObject->layer == Physics::kEnemyLayer; };
-  auto offEnemy = [](const RaycastHit* h) { return !h || h->gameObject->layer == Physics::kEnemyLayer; };
+  // The game's rule in small: fire by itself at the enemy layer, ignore the button on other hits.
+  auto onEnemy = [](const RaycastHit* h) { return h && h->gameObject->layer == kLayers.enemy; };
+  auto offEnemy = [](const RaycastHit* h) { return !h || h->gameObject->layer == kLayers.enemy; };
   struct Case {
     const char* aim;
     bool hooks;
@@ -389,13 +389,17 @@ TEST_F(KitTest, AttackingEnemyFiresTheFrameItsViewClearsThenAtItsInterval) {
   EXPECT_NEAR(shots[2] - shots[1], 0.5, 1.0 / 60 + 1e-6);
 }
 
-TEST_F(KitTest, HitsShowBloodOnlyWhileTheBloodSettingIsOn) {
+TEST_F(KitTest, HitsShowBloodAsTheGameSaysAndOnlyAsItSays) {
+  // The kit reads no store: a stored "bloodactive" 0 changes nothing until the game's hook says so.
   struct Case {
-    int stored;
+    const char* hook;
     bool blood;
-  } cases[] = {{1, true}, {0, false}};
+  } cases[] = {{"unset", true}, {"on", true}, {"off", false}};
+  Prefs::SetInt("bloodactive", 0);
   for (const Case& c : cases) {
-    Prefs::SetInt("bloodactive", c.stored);
+    std::string hook = c.hook;
+    HitEffects::bloodActive = nullptr;
+    if (hook != "unset") HitEffects::bloodActive = [on = hook == "on"] { return on; };
     WeaponSettings s;
     s.singleShot = true;
     s.damage = 1;
@@ -408,8 +412,8 @@ TEST_F(KitTest, HitsShowBloodOnlyWhileTheBloodSettingIsOn) {
     Input::SetButton("Fire", true);
     Frames(1);
     Input::SetButton("Fire", false);
-    EXPECT_EQ(GameObject::Find("Blood") != nullptr, c.blood) << c.stored;
-    EXPECT_EQ(GameObject::Find("Dust") != nullptr, !c.blood) << c.stored;
+    EXPECT_EQ(GameObject::Find("Blood") != nullptr, c.blood) << c.hook;
+    EXPECT_EQ(GameObject::Find("Dust") != nullptr, !c.blood) << c.hook;
     Destroy(player->gameObject());
     Destroy(enemy->gameObject());
     Frames(60);
@@ -460,6 +464,45 @@ TEST_F(KitTest, PlayerWalksFallsAndIsPlacedByItsTransform) {
 
 namespace {
 
+// The kit's objects go on the layers the game told it; a kit told nothing keeps them on the default
+// layer and its cameras leave nothing out. Either way the player's shot still reaches the enemy.
+TEST_F(KitTest, PlayerWeaponAndEnemyGoOnTheLayersTheKitWasTold) {
+  struct Case {
+    const char* name;
+    FpsLayers told;
+    int player, weapon, enemy;
+    uint32_t viewMask, weaponMask;
+  } cases[] = {
+      {"told", kLayers, 20, 21, 22, ~(1u << 21), 1u << 21},
+      {"untold", FpsLayers{}, 0, 0, 0, ~0u, 0u},
+  };
+  for (const Case& c : cases) {
+    FpsLayers::Set(c.told);
+    WeaponSettings s;
+    s.singleShot = true;
+    s.damage = 1;
+    MakePlayer(s);
+    FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 12}, 180);
+    enemy->difficulty.damage = 0;
+    EXPECT_EQ(player->gameObject()->layer, c.player) << c.name;
+    EXPECT_EQ(player->view()->gameObject()->layer, c.player) << c.name;
+    EXPECT_EQ(weapon->gameObject()->layer, c.weapon) << c.name;
+    EXPECT_EQ(enemy->gameObject()->layer, c.enemy) << c.name;
+    EXPECT_EQ(player->viewCamera()->cullingMask, c.viewMask) << c.name;
+    EXPECT_EQ(player->weaponCamera()->cullingMask, c.weaponMask) << c.name;
+    Frames(2);
+    player->LookAt(enemy->bodyCenter());
+    Frames(1);
+    RaycastHit aim;
+    ASSERT_TRUE(weapon->aimHit(aim)) << c.name;
+    EXPECT_EQ(aim.transform->IsChildOf(enemy->transform()), true)
+        << c.name << " aimed at " << aim.gameObject->name;
+    Destroy(player->gameObject());
+    Destroy(enemy->gameObject());
+    Frames(2);
+  }
+}
+
 // Scene builders run with Awake held back: the rig must still put its weapons under the view.
 TEST_F(KitTest, RigBuiltInsideASceneBuilderAimsFromTheView) {
   {
@@ -469,8 +512,8 @@ TEST_F(KitTest, RigBuiltInsideASceneBuilderAimsFromTheView) {
   }
   EXPECT_EQ(weapon->transform()->parent(), player->view());
   EXPECT_EQ(player->viewCamera()->gameObject()->tag, "MainCamera");
-  EXPECT_EQ(player->weaponCamera()->cullingMask, 1u << Physics::kWeaponLayer);
-  EXPECT_EQ(player->viewCamera()->cullingMask & (1u << Physics::kWeaponLayer), 0u);
+  EXPECT_EQ(player->weaponCamera()->cullingMask, 1u << kLayers.weapon);
+  EXPECT_EQ(player->viewCamera()->cullingMask & (1u << kLayers.weapon), 0u);
   Frames(2);
   player->LookAt(GameObject::Find("Enemy")->GetComponent<FpsEnemy>()->headCenter());
   Frames(1);

@@ -16,8 +16,9 @@
 #include "platform/render/TextureLibrary.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/ui/Notice.h"
+#include "platform/ui/TouchControls.h"
 #include "platform/ui/Widgets.h"
-#include "state/MainParent.h"
+#include "scenes/MainParent.h"
 #include "state/SoundManager.h"
 
 using namespace ls;
@@ -330,7 +331,7 @@ TEST_F(TouchInput, TouchButtonsHoldTheirVirtualButtonUntilTheLastFingerLifts) {
   Input::SetTouchActive(true);
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
-  GameObject* panel = TouchButton::CreateControls(canvas->transform());
+  GameObject* panel = TouchControls::Create(canvas->transform());
   engine.Frame(1.0 / 60);
   for (const char* name : {"Fire", "Zoom", "Reload", "Pause", "Back", "Submit"}) {
     SCOPED_TRACE(name);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "missions/LevelsManager.h"
+#include "missions/Loading.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/json/JsonRead.h"
-#include "state/Loading.h"
 #include "tests/support/LevelFixture.h"
 
 namespace ls {

@@ -13,6 +13,7 @@
 #include "menus/PanelManager.h"
 #include "menus/SettingsPopupController.h"
 #include "menus/TopBarController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AppServices.h"
@@ -548,6 +549,41 @@ TEST_F(MenusTest, SettingsSwitchesMusicSoundAndAnalytics) {
   Click("Canvas/ShareButton");
   EXPECT_EQ(AnalyticsSdk::SessionEvents().size(), before);
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Share_Button_MenuScreen"));
+}
+
+// Sound OFF in the settings popup silences every click the menus make; ON they are heard again.
+TEST_F(MenusTest, ClicksAreSilentWithSoundOff) {
+  ToMainMenu();
+  // The clicks that would reach the mixer: click sources alive with a volume above nothing.
+  auto audibleClicks = [&] {
+    int n = 0;
+    for (auto& o : engine->objects())
+      if (!o->destroyRequested())
+        if (AudioSource* a = o->GetComponent<AudioSource>();
+            a && a->clip.starts_with("click_") && a->volume > 0)
+          ++n;
+    return n;
+  };
+  const char* tour[] = {"SettingsPopup/Panel/CloseButton", "Canvas/StoreButton",
+                        "StorePopup/Panel/CloseButton", "Canvas/DailyRewardButton", "Canvas/SettingsButton"};
+  struct Case {
+    bool soundOn;
+    bool heard;
+  } cases[] = {{false, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.soundOn ? "sound on" : "sound off");
+    if (!At("SettingsPopup")) Click("Canvas/SettingsButton");
+    if (SettingsPopupController::isSound != c.soundOn) Click("SettingsPopup/Panel/SoundButton");
+    Seconds(2.5);  // clicks from the switch itself have played out
+    int before = audibleClicks();
+    for (const char* path : tour) {
+      if (std::string(path) == "Canvas/DailyRewardButton" && !At(path)->activeInHierarchy()) continue;
+      Click(path);
+      if (GameObject* panel = At("Canvas/DailyRewardPanel"); panel && panel->activeInHierarchy())
+        panel->SetActive(false);
+    }
+    EXPECT_EQ(audibleClicks() > before, c.heard);
+  }
 }
 
 TEST_F(MenusTest, ExitPopupQuitsOnlyOnYes) {

@@ -18,7 +18,6 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Slider.h"
-#include "play/AutoFire.h"
 #include "play/PlayerAnimations.h"
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
@@ -27,6 +26,7 @@
 #include "scenes/GameContent.h"
 #include "state/GlobalValue.h"
 #include "tests/support/FpsGroundFixture.h"
+#include "weapons/AutoFire.h"
 #include "weapons/WeaponsManager.h"
 
 namespace ls {

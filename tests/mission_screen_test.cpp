@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/DamageAlertPopupScript.h"
 #include "missions/LevelsManager.h"
 #include "missions/MapController.h"
 #include "missions/MissionScreenController.h"
@@ -185,6 +186,69 @@ TEST_F(MissionScreenTest, PickingALevelDecidesWhetherThePanelCanStart) {
   screen->ClickOnLevelButton(5);
   EXPECT_EQ(levels->ActiveMission()->Id, 1);
   EXPECT_TRUE(start->interactable);
+}
+
+// A locked mission shuts both PLAY buttons and says which win opens it; an open one says nothing.
+TEST_F(MissionScreenTest, ALockedMissionSaysWhyBothPlayButtonsAreShut) {
+  Open({{{{true, true, false, false, false}}}});
+  Button* panelStart = screen->modesDetails.at(0).startBtn.get();
+  Button* detailStart = ButtonAt("Canvas/MissionDetail/StartButton");
+  ASSERT_NE(detailStart, nullptr);
+  struct Pick {
+    int id;
+    bool usable;
+    const char* reason;
+  } picks[] = {
+      {3, false, "Win Mission 3 first"}, {2, true, ""}, {0, true, ""}, {4, false, "Win Mission 4 first"}};
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(p.id);
+    screen->ClickOnLevelButton(p.id);
+    Frames(1);
+    EXPECT_EQ(panelStart->interactable, p.usable);
+    EXPECT_EQ(detailStart->interactable, p.usable);
+    ASSERT_TRUE(screen->modesDetails.at(0).lockReason && screen->LockReasonText);
+    EXPECT_EQ(screen->modesDetails.at(0).lockReason->text, p.reason);
+    EXPECT_EQ(screen->LockReasonText->text, p.reason);
+    EXPECT_EQ(screen->LockReasonText->gameObject()->activeSelf(), !p.usable);
+    // The tile keeps its name readable beside the padlock.
+    Levels& tile = screen->modesDetails.at(0).levels.at(static_cast<size_t>(p.id));
+    EXPECT_EQ(tile.lockImg->activeSelf(), !p.usable);
+    EXPECT_FALSE(tile.txtLevelHeader->text.empty());
+    RectTransform* lock = tile.lockImg->GetComponent<RectTransform>();
+    Rect header = tile.txtLevelHeader->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_LE(lock->WorldRect().Intersect(header).w * lock->WorldRect().Intersect(header).h,
+              0.1f * header.w * header.h);
+    // A shut PLAY does nothing when pressed.
+    if (!p.usable) EXPECT_FALSE(detailStart->Click());
+  }
+}
+
+TEST_F(MissionScreenTest, DamageTipsNameTheWeaponsDamageAndTheModesRecommendation) {
+  struct Case {
+    int damage, recommended;
+    const char* title;
+    const char* message;
+  } cases[] = {
+      {60, 70, "WEAPON TOO WEAK",
+       "SKYWARDEN does 60 damage; Group0 recommends 70. Upgrade it or pick a stronger rifle in the arsenal."},
+      {70, 70, "WEAPON READY", "SKYWARDEN does 70 damage; Group0 recommends 70. You are good to go."},
+      {90, 70, "WEAPON READY", "SKYWARDEN does 90 damage; Group0 recommends 70. You are good to go."},
+      {60, 0, "DAMAGE TIPS", "SKYWARDEN does 60 damage. Upgrade it in the arsenal to finish targets faster."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto a = DamageAlertPopupScript::AdviceFor("SKYWARDEN", c.damage, "Group0", c.recommended);
+    EXPECT_EQ(a.title, c.title);
+    EXPECT_EQ(a.message, c.message);
+  }
+  // On the screen: the popup reads the selected weapon and the active mode.
+  Open({{{{false, false}}}});
+  levels->ActiveMissionGroup()->RecommendedDamage = 500;
+  ButtonAt("Canvas/DamageRecommended")->Click();
+  Frames(1);
+  EXPECT_EQ(TextAt("DamageAlertPopup/Panel/Title"), "WEAPON TOO WEAK");
+  EXPECT_NE(TextAt("DamageAlertPopup/Panel/Message").find("Group0 recommends 500"), std::string::npos)
+      << TextAt("DamageAlertPopup/Panel/Message");
 }
 
 TEST_F(MissionScreenTest, LevelButtonsPastTheModesEndAreHidden) {

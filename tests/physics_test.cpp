@@ -20,6 +20,9 @@ using namespace ls;
 
 namespace {
 
+// Any layer of the 32 but the built-in ones; physics knows no game layer.
+constexpr int kEnemyLayer = 13;
+
 struct ContactCounter : Component {
   int collisionEnter = 0, collisionExit = 0, triggerEnter = 0, triggerExit = 0;
   std::string lastOther;
@@ -83,7 +86,7 @@ TEST_F(PhysicsTest, RayFindsTheNearestColliderOnItsMask) {
   Box("trigger", {0, 0, 3}, {2, 2, 0.2f}, 0, true);
   GameObject* wall = Box("wall", {0, 0, 5}, {2, 2, 0.2f});
   Box("hidden", {0, 0, 7}, {2, 2, 0.2f}, Physics::kIgnoreRaycastLayer);
-  Box("enemy", {0, 0, 10}, {2, 2, 0.2f}, Physics::kEnemyLayer);
+  Box("enemy", {0, 0, 10}, {2, 2, 0.2f}, kEnemyLayer);
   engine.Frame(1.0 / 60);
 
   struct Case {
@@ -94,7 +97,7 @@ TEST_F(PhysicsTest, RayFindsTheNearestColliderOnItsMask) {
   } cases[] = {
       {"default mask sees triggers when asked", Physics::kDefaultRaycastLayers, true, "trigger"},
       {"triggers skipped", Physics::kDefaultRaycastLayers, false, "wall"},
-      {"enemy layer only", 1u << Physics::kEnemyLayer, false, "enemy"},
+      {"enemy layer only", 1u << kEnemyLayer, false, "enemy"},
       {"ignore-raycast layer by name", Physics::GetMask({"Ignore Raycast"}), false, "hidden"},
       {"empty mask", 0u, true, ""},
   };
@@ -132,10 +135,10 @@ TEST_F(PhysicsTest, RayFollowsMovedAndChildColliders) {
   EXPECT_EQ(HitName({0, 0, 0}, {0, 0, 1}), "");
   EXPECT_EQ(HitName({10, 0, 0}, {0, 0, 1}), "child");
   // A collider on a layer that changes leaves the old layer's rays.
-  child->layer = Physics::kEnemyLayer;
+  child->layer = kEnemyLayer;
   engine.Frame(1.0 / 60);
   EXPECT_EQ(HitName({10, 0, 0}, {0, 0, 1}, 1u), "");
-  EXPECT_EQ(HitName({10, 0, 0}, {0, 0, 1}, 1u << Physics::kEnemyLayer), "child");
+  EXPECT_EQ(HitName({10, 0, 0}, {0, 0, 1}, 1u << kEnemyLayer), "child");
 }
 
 // Colliders that stand still for many steps are not re-read each step: each way their world shape can
@@ -226,9 +229,9 @@ TEST_F(PhysicsTest, LayerMatrixDecidesContacts) {
     bool restsOnGround;
   } cases[] = {
       {0, 0, false, true},
-      {0, Physics::kEnemyLayer, false, true},
-      {0, Physics::kEnemyLayer, true, false},
-      {Physics::kEnemyLayer, Physics::kEnemyLayer, true, false},
+      {0, kEnemyLayer, false, true},
+      {0, kEnemyLayer, true, false},
+      {kEnemyLayer, kEnemyLayer, true, false},
   };
   for (const Case& c : cases) {
     Physics::ResetLayerCollisions();

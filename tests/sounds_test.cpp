@@ -13,9 +13,9 @@
 #include "platform/fps/HitZone.h"
 #include "platform/physics/RaycastHit.h"
 #include "play/GameManager.h"
-#include "play/MissionSounds.h"
 #include "state/SoundManager.h"
 #include "tests/GameFixture.h"
+#include "weapons/MissionSounds.h"
 
 namespace ls::testing {
 namespace {

@@ -1,6 +1,7 @@
 // The player state facades, the managers object and the boot flow.
 #include <gtest/gtest.h>
 
+#include "missions/Loading.h"
 #include "state/CoinManager.h"
 #include "state/DataManager.h"
 #include "state/DiamondManager.h"
@@ -8,7 +9,6 @@
 #include "state/Enums.h"
 #include "state/GlobalValue.h"
 #include "state/Initializer.h"
-#include "state/Loading.h"
 #include "state/ScreenManager.h"
 #include "state/SettingsManager.h"
 #include "state/SoundManager.h"

@@ -13,10 +13,10 @@
 #include "services/ServiceSettings.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
+#include "state/ShopWallet.h"
 #include "state/SoundManager.h"
 #include "weapons/InAppWeaponTextureHandler.h"
 #include "weapons/ModelEntryAnimation.h"
-#include "weapons/ShopWallet.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponsManager.h"
 

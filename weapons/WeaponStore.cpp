@@ -9,8 +9,8 @@
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreTransaction.h"
 #include "platform/ui/Button.h"
+#include "state/ShopWallet.h"
 #include "state/mu_GlobalValue.h"
-#include "weapons/ShopWallet.h"
 #include "weapons/WeaponsAsset.h"
 
 namespace ls {
@@ -115,6 +115,8 @@ void WeaponStore::WeaponListClick(int catIndex, int listIndex) {
       // Every stored key carries the weapon's place, so it comes first.
       custom->SetWeaponData(catIndex, listIndex);
       custom->ActivateCustomData();
+      custom->StorePopup = StorePopup;
+      custom->onClose.Subscribe(this, [this] { OpenCustomizationPanel(false); });
     }
   if (static_cast<size_t>(listIndex) < weaponListGameObj.size())
     if (GameObject* g = weaponListGameObj[listIndex].get())

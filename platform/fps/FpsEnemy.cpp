@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/EnemyFigure.h"
+#include "platform/fps/FpsLayers.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/HitEffects.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -32,7 +33,7 @@ uint32_t NextSeed() {
 
 FpsEnemy* FpsEnemy::Build(const std::string& name, Vec3 position, float yawDegrees, Transform* parent) {
   GameObject* root = GameObject::Create(name, parent);
-  root->layer = Physics::kEnemyLayer;
+  root->layer = FpsLayers::On(FpsLayers::Current().enemy);
   root->transform()->localPosition = position;
   root->transform()->localRotation = math::Euler(0, yawDegrees, 0);
   EnemyFigure::Build(root);
@@ -183,8 +184,9 @@ bool FpsEnemy::CanSeePlayer() const {
       return false;
   }
   RaycastHit hit;
+  const FpsLayers& layers = FpsLayers::Current();
   uint32_t mask =
-      Physics::kDefaultRaycastLayers & ~(1u << Physics::kEnemyLayer) & ~(1u << Physics::kWeaponLayer);
+      FpsLayers::Without(FpsLayers::Without(Physics::kDefaultRaycastLayers, layers.enemy), layers.weapon);
   if (!Physics::Raycast(eye, d, &hit, dist + 0.5f, mask, false)) return false;
   return hit.transform->IsChildOf(p->transform());
 }

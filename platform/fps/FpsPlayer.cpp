@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/Runtime.h"
+#include "platform/fps/FpsLayers.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/IronSights.h"
 #include "platform/fps/WeaponOrder.h"
@@ -18,14 +19,17 @@
 namespace ls {
 
 namespace {
-constexpr uint32_t kWorldMask =
-    Physics::kDefaultRaycastLayers & ~(1u << Physics::kPlayerLayer) & ~(1u << Physics::kWeaponLayer);
+// What the player's own rays can hit: everything but the player and the weapons in hand.
+uint32_t WorldMask() {
+  const FpsLayers& layers = FpsLayers::Current();
+  return FpsLayers::Without(FpsLayers::Without(Physics::kDefaultRaycastLayers, layers.player), layers.weapon);
 }
+}  // namespace
 
 FpsPlayer* FpsPlayer::Build(Vec3 position, float yawDegrees) {
   GameObject* root = GameObject::Create("Player");
   root->tag = "Player";
-  root->layer = Physics::kPlayerLayer;
+  root->layer = FpsLayers::On(FpsLayers::Current().player);
   root->transform()->localPosition = position;
   auto* capsule = root->AddComponent<CapsuleCollider>();
   auto* body = root->AddComponent<Rigidbody>();
@@ -35,21 +39,22 @@ FpsPlayer* FpsPlayer::Build(Vec3 position, float yawDegrees) {
 
   GameObject* view = GameObject::Create("MainCamera", root->transform());
   view->tag = "MainCamera";
-  view->layer = Physics::kPlayerLayer;
+  view->layer = FpsLayers::On(FpsLayers::Current().player);
   auto* cam = view->AddComponent<Camera>();
   cam->fieldOfView = 60;
   cam->nearClipPlane = 0.05f;
-  cam->cullingMask = ~(1u << Physics::kWeaponLayer);
+  cam->cullingMask = FpsLayers::Without(~0u, FpsLayers::Current().weapon);
 
   GameObject* weaponCam = GameObject::Create("WeaponCamera", view->transform());
-  weaponCam->layer = Physics::kWeaponLayer;
+  weaponCam->layer = FpsLayers::On(FpsLayers::Current().weapon);
   auto* wc = weaponCam->AddComponent<Camera>();
   wc->fieldOfView = 50;
   wc->depth = 1;
   wc->nearClipPlane = 0.01f;
   wc->farClipPlane = 10;
   wc->clearFlags = CameraClear::DepthOnly;
-  wc->cullingMask = 1u << Physics::kWeaponLayer;
+  // Without a weapon layer the weapons sit in the world and the view camera draws them.
+  wc->cullingMask = ~FpsLayers::Without(~0u, FpsLayers::Current().weapon);
 
   auto* player = root->AddComponent<FpsPlayer>();
   root->AddComponent<IronSights>();
@@ -162,7 +167,7 @@ bool FpsPlayer::ProbeGround(Vec3& normal, Collider*& ground) {
   RaycastHit hit;
   float r = radius * 0.9f;
   float reach = h * 0.5f - r + 0.12f;
-  if (!Physics::SphereCast(c, r, Vec3(0, -1, 0), &hit, reach, kWorldMask, false)) return false;
+  if (!Physics::SphereCast(c, r, Vec3(0, -1, 0), &hit, reach, WorldMask(), false)) return false;
   normal = hit.normal;
   ground = hit.collider;
   return true;
@@ -174,13 +179,13 @@ void FpsPlayer::TryStep(Vec3 direction) {
   if (capsule_) c += capsule_->center();
   Vec3 foot = c - Vec3(0, h * 0.5f - 0.05f, 0);
   RaycastHit low;
-  if (!Physics::Raycast(foot, direction, &low, radius + 0.25f, kWorldMask, false)) return;
+  if (!Physics::Raycast(foot, direction, &low, radius + 0.25f, WorldMask(), false)) return;
   if (low.normal.y > 0.7f) return;  // a slope, not a step
   Vec3 high = foot + Vec3(0, stepOffset, 0);
-  if (Physics::Raycast(high, direction, nullptr, radius + 0.3f, kWorldMask, false)) return;  // a wall
+  if (Physics::Raycast(high, direction, nullptr, radius + 0.3f, WorldMask(), false)) return;  // a wall
   RaycastHit top;
   Vec3 above = high + direction * (radius + 0.2f);
-  if (!Physics::Raycast(above, Vec3(0, -1, 0), &top, stepOffset, kWorldMask, false)) return;
+  if (!Physics::Raycast(above, Vec3(0, -1, 0), &top, stepOffset, WorldMask(), false)) return;
   float rise = top.point.y - (foot.y - 0.05f);
   if (rise <= 0.02f || rise > stepOffset) return;
   if (body_) body_->MovePosition(transform()->position() + Vec3(0, rise + 0.02f, 0) + direction * 0.05f);
@@ -193,7 +198,7 @@ void FpsPlayer::UpdateCrouch() {
     // Stand up only where there is room overhead.
     Vec3 c = transform()->position() + (capsule_ ? capsule_->center() : Vec3(0));
     if (Physics::SphereCast(c, radius * 0.9f, Vec3(0, 1, 0), nullptr, height - crouchHeight + 0.1f,
-                            kWorldMask))
+                            WorldMask()))
       return;
   }
   crouching_ = want;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsEnemy.h"
+#include "platform/fps/FpsLayers.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/HitEffects.h"
 #include "platform/fps/HitZone.h"
@@ -28,12 +29,13 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
   Transform* view = player ? player->view() : nullptr;
   GameObject* root = GameObject::Create(settings.name, view);
   root->tag = "Weapon";
-  root->layer = Physics::kWeaponLayer;
+  const int layer = FpsLayers::On(FpsLayers::Current().weapon);
+  root->layer = layer;
   root->transform()->localPosition = Vec3(0.12f, -0.11f, 0.26f);
   root->transform()->localScale = Vec3(0.55f);
   auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, Vec3 pos, Vec3 euler, Vec4 c) {
     GameObject* g = GameObject::Create(name, root->transform());
-    g->layer = Physics::kWeaponLayer;
+    g->layer = layer;
     g->transform()->localPosition = pos;
     g->transform()->localRotation = math::Euler(euler);
     auto* mr = g->AddComponent<MeshRenderer>();
@@ -50,7 +52,7 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
   part("Stock", meshes::Box({0.045f, 0.1f, 0.22f}), {0, -0.02f, -0.3f}, {0, 0, 0}, wood);
   part("Magazine", meshes::Box({0.035f, 0.09f, 0.06f}), {0, -0.07f, 0.06f}, {0, 0, 0}, color * 0.7f);
   GameObject* muzzle = GameObject::Create("Muzzle", root->transform());
-  muzzle->layer = Physics::kWeaponLayer;
+  muzzle->layer = layer;
   muzzle->transform()->localPosition = Vec3(0, 0.012f, 0.66f);
   auto* w = root->AddComponent<FpsWeapon>();
   w->settings = settings;
@@ -100,7 +102,7 @@ bool FpsWeapon::CastAim() {
     return false;
   }
   // Unlimited length, default mask; the player's own capsule and triggers are not targets.
-  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << Physics::kPlayerLayer);
+  uint32_t mask = FpsLayers::Without(Physics::kDefaultRaycastLayers, FpsLayers::Current().player);
   hasHit_ = Physics::Raycast(v->position(), v->forward(), &hit_, Physics::kInfinity, mask, false);
   return hasHit_;
 }

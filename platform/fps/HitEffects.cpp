@@ -3,16 +3,12 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
-#include "platform/store/Prefs.h"
 
 namespace ls {
 
 std::function<bool()> HitEffects::bloodActive;
 
-bool HitEffects::BloodActive() {
-  if (bloodActive) return bloodActive();
-  return Prefs::GetInt("bloodactive", 1) == 1;
-}
+bool HitEffects::BloodActive() { return bloodActive ? bloodActive() : true; }
 
 namespace {
 

@@ -12,8 +12,8 @@ class Transform;
 
 class HitEffects {
  public:
-  // Whether hits on flesh show blood. The game sets this from its settings; until then it reads the
-  // stored "bloodactive" value (1, the default, is on).
+  // Whether hits on flesh show blood. The game sets this from its settings at start; until then
+  // blood is on.
   static std::function<bool()> bloodActive;
   static bool BloodActive();
 

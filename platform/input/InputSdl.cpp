@@ -52,8 +52,8 @@ float Dead(float v) { return std::abs(v) < 0.15f ? 0.0f : (v - std::copysign(0.1
 
 }  // namespace
 
-InputSdl::InputSdl(SDL_Window* window, const Config& config) : window_(window) {
-  ApplyBindings(config);
+InputSdl::InputSdl(SDL_Window* window, const InputSettings& settings) : window_(window) {
+  ApplyBindings(settings);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
   SDL_StopTextInput();
 }
@@ -63,10 +63,10 @@ InputSdl::~InputSdl() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
 }
 
-void InputSdl::ApplyBindings(const Config& config) {
-  Input::SetBindings(config.bindings);
-  mouseSensitivity_ = config.mouseSensitivity;
-  invertY_ = config.invertY;
+void InputSdl::ApplyBindings(const InputSettings& settings) {
+  Input::SetBindings(settings.bindings);
+  mouseSensitivity_ = settings.mouseSensitivity;
+  invertY_ = settings.invertY;
 }
 
 void InputSdl::OpenController(int index) {

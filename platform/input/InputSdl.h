@@ -9,7 +9,7 @@
 
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Object.h"
-#include "platform/sdk/Config.h"
+#include "platform/input/InputSettings.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -21,12 +21,12 @@ class TouchButton;
 
 class InputSdl {
  public:
-  InputSdl(SDL_Window* window, const Config& config);
+  InputSdl(SDL_Window* window, const InputSettings& settings);
   ~InputSdl();
   InputSdl(const InputSdl&) = delete;
   InputSdl& operator=(const InputSdl&) = delete;
 
-  void ApplyBindings(const Config& config);
+  void ApplyBindings(const InputSettings& settings);
   // Before the frame's events.
   void BeginFrame();
   // One event; returns true when it was input.

@@ -21,9 +21,6 @@ struct LayerTable {
     names[2] = "Ignore Raycast";
     names[4] = "Water";
     names[5] = "UI";
-    names[Physics::kPlayerLayer] = "Player";
-    names[Physics::kWeaponLayer] = "Weapon";
-    names[Physics::kEnemyLayer] = "Enemy";
   }
 };
 

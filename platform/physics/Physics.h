@@ -16,9 +16,6 @@ class Physics {
   static constexpr int kLayerCount = 32;
   static constexpr int kDefaultLayer = 0;
   static constexpr int kIgnoreRaycastLayer = 2;
-  static constexpr int kPlayerLayer = 8;
-  static constexpr int kWeaponLayer = 9;
-  static constexpr int kEnemyLayer = 13;
   static constexpr uint32_t kAllLayers = 0xffffffffu;
   // Every layer but "Ignore Raycast".
   static constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);

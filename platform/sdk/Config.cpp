@@ -80,7 +80,7 @@ const std::map<std::string, std::vector<std::string>>& Config::DefaultBindings()
   return b;
 }
 
-Config::Config() : bindings(DefaultBindings()) {}
+Config::Config() { bindings = DefaultBindings(); }
 
 namespace {
 Config& CurrentConfig() {

@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/InputSettings.h"
+
 namespace ls {
 
-class Config {
+// The bindings, mouse sensitivity and invert-Y come from InputSettings, which is what input reads.
+class Config : public InputSettings {
  public:
   int width = 1280;
   int height = 720;
@@ -19,11 +22,7 @@ class Config {
   bool vsync = true;
   float musicVolume = 1;
   float soundVolume = 1;
-  float mouseSensitivity = 1;
   float scopedSensitivity = 0.5f;
-  bool invertY = false;
-  // Virtual button (or axis half, "Horizontal+" / "Horizontal-") to the keys that drive it.
-  std::map<std::string, std::vector<std::string>> bindings;
 
   Config();  // every default, bindings included
   static const std::map<std::string, std::vector<std::string>>& DefaultBindings();

@@ -2,7 +2,6 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Display.h"
@@ -11,10 +10,7 @@ namespace ls {
 
 float Canvas::ScaleFactor(Vec2 screen) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-  float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  float lw = std::log2(screen.x / referenceResolution.x);
-  float lh = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(lw + (lh - lw) * m);
+  return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
 Vec2 Canvas::CanvasSize(Vec2 screen) const {

@@ -13,13 +13,12 @@ class Canvas : public Component {
   // Higher draws on top and takes clicks first; equal orders stack in creation order.
   int sortingOrder = 0;
   Vec2 referenceResolution{1280, 720};
-  // 0 scales with the width, 1 with the height, in between a logarithmic blend of the two.
-  float matchWidthOrHeight = 0.5f;
 
-  // Window pixels per canvas pixel for a window of `screen` pixels.
+  // Window pixels per canvas pixel for a window of `screen` pixels: the reference canvas fits the
+  // window whole, so the canvas only ever grows past 1280x720 along one axis (wider at 21:9, taller
+  // at 4:3) and nothing laid out on the reference canvas can fall outside the window.
   float ScaleFactor(Vec2 screen) const;
-  // The canvas size in canvas pixels for that window: the reference size, stretched along the axis
-  // that the blend does not follow.
+  // The canvas size in canvas pixels for that window: at least the reference size on both axes.
   Vec2 CanvasSize(Vec2 screen) const;
   // The same for the current window (Display).
   Vec2 size() const;

@@ -37,12 +37,6 @@ PointerState& P() {
 
 constexpr float kDragThreshold = 8;  // canvas pixels before a press on a list becomes a scroll
 
-bool TakesClicks(GameObject* go) {
-  if (auto* i = go->GetComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
-  if (auto* t = go->GetComponent<Text>(); t && t->enabled() && t->raycastTarget) return true;
-  return false;
-}
-
 std::string PointText(Vec2 p) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", p.x, p.y);
@@ -96,6 +90,12 @@ ClickResult Activate(Component* h, Vec2 p) {
 }
 
 }  // namespace
+
+bool UiEvents::TakesClicks(const GameObject* go) {
+  if (auto* i = go->GetComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
+  if (auto* t = go->GetComponent<Text>(); t && t->enabled() && t->raycastTarget) return true;
+  return false;
+}
 
 GameObject* UiEvents::Raycast(Vec2 p) {
   auto nodes = UiTree::Collect();

@@ -34,6 +34,8 @@ class UiEvents {
  public:
   // The top-most object that takes clicks at a canvas point, or null.
   static GameObject* Raycast(Vec2 canvasPoint);
+  // True when the object itself is a target of hit-testing (an enabled image or label that takes rays).
+  static bool TakesClicks(const GameObject* object);
   // The button, slider or input field that a click on `hit` reaches: the nearest up the tree.
   static Component* HandlerFor(GameObject* hit);
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TouchControls.h"
 #include "platform/ui/UiEvents.h"
 
 namespace ls {
@@ -120,11 +121,11 @@ class DeviceInput : public ::testing::Test {
   }
 
   // The standard touch controls on a canvas, shown as they are while touch is in use.
-  Transform* TouchControls() {
+  Transform* TouchPanel() {
     Input::SetTouchActive(true);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    GameObject* panel = TouchButton::CreateControls(canvas->transform());
+    GameObject* panel = TouchControls::Create(canvas->transform());
     Frame();
     return panel->transform();
   }
@@ -220,7 +221,7 @@ TEST_F(DeviceInput, PadButtonsAndTriggersReachTheirVirtualButtons) {
 // A touchpad tap or a quick click puts the down and the up inside one frame: every source must
 // still give the game one frame with the button down and then one with it up.
 TEST_F(DeviceInput, AQuickPressInsideOneFrameIsDownForOneFrameFromEverySource) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   SDL_Joystick* pad = PlugPad();
   ASSERT_NE(pad, nullptr);
   SDL_JoystickID padId = SDL_JoystickInstanceID(pad);
@@ -306,7 +307,7 @@ TEST_F(DeviceInput, AQuickPressInsideOneFrameIsDownForOneFrameFromEverySource) {
 }
 
 TEST_F(DeviceInput, TheTouchControlsShowForTheSourceLastUsed) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   auto shown = [panel] { return panel->Find("FireTouch")->gameObject()->activeSelf(); };
   struct Step {
     const char* what;
@@ -465,7 +466,7 @@ TEST_F(DeviceInput, TwoPadsKeepTheirOwnStateWhenOneIsPulledOut) {
 }
 
 TEST_F(DeviceInput, FingersOnTouchButtonsHoldThemAndDraggingOffLetsGo) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   Vec2 fire = CentreOf(panel, "Fire"), zoom = CentreOf(panel, "Zoom"), reload = CentreOf(panel, "Reload");
 
   Finger(SDL_FINGERDOWN, 1, fire);
@@ -513,7 +514,7 @@ TEST_F(DeviceInput, FingersOnTouchButtonsHoldThemAndDraggingOffLetsGo) {
 }
 
 TEST_F(DeviceInput, AFingerOnTheOpenViewMovesTheLookAxes) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   Finger(SDL_FINGERDOWN, 7, {500, 300});
   Frame();
   for (const char* b : {"Fire", "Zoom", "Reload", "Pause", "Back", "Submit"})
@@ -545,7 +546,7 @@ TEST_F(DeviceInput, AFingerOnTheOpenViewMovesTheLookAxes) {
 }
 
 TEST_F(DeviceInput, LosingTheFocusLetsGoOfPadKeysAndFingers) {
-  Transform* panel = TouchControls();
+  Transform* panel = TouchPanel();
   SDL_Joystick* pad = PlugPad();
   ASSERT_NE(pad, nullptr);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);

@@ -1,5 +1,6 @@
-// A first-person test world: an engine, a store of its own, flat ground to stand on, and frame
-// stepping that feeds the input as the game loop does.
+// A first-person test world: an engine, a store of its own, flat ground to stand on, the kit told
+// layers of the test's own (not the game's), and frame stepping that feeds the input as the game loop
+// does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/fps/FpsLayers.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/HitEffects.h"
@@ -25,9 +27,11 @@ class FpsGroundFixture : public ::testing::Test {
     Log::Clear();
     Prefs::SetStore(&store);
     HitEffects::bloodActive = nullptr;
+    FpsLayers::Set(kLayers);
     MakeGround();
   }
   void TearDown() override {
+    FpsLayers::Set({});
     Input::Reset();
     Prefs::SetStore(nullptr);
   }
@@ -46,6 +50,9 @@ class FpsGroundFixture : public ::testing::Test {
     }
   }
   void Seconds(double s, double fps = 60) { Frames(static_cast<int>(std::lround(s * fps)), 1.0 / fps); }
+
+  // Player, weapon, enemy.
+  static constexpr FpsLayers kLayers{20, 21, 22};
 
   Engine engine;
   MemoryStore store;

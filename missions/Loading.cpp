@@ -1,5 +1,5 @@
 // Loading scene behaviour.
-#include "state/Loading.h"
+#include "missions/Loading.h"
 
 #include "missions/LevelsManager.h"
 #include "platform/engine/Runtime.h"

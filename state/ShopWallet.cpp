@@ -1,5 +1,5 @@
 // Balances through the managers object's owners.
-#include "weapons/ShopWallet.h"
+#include "state/ShopWallet.h"
 
 #include "platform/engine/Runtime.h"
 #include "state/CoinManager.h"

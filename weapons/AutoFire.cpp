@@ -1,9 +1,10 @@
 // Auto fire over the kit's fire-decision hooks.
-#include "play/AutoFire.h"
+#include "weapons/AutoFire.h"
 
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/physics/RaycastHit.h"
+#include "state/GameLayers.h"
 #include "state/GlobalValue.h"
 
 namespace ls {
@@ -14,7 +15,7 @@ bool AutoFire::Applies(const FpsWeapon& weapon, const RaycastHit* hit) {
 }
 
 bool AutoFire::FiresByItself(const FpsWeapon& weapon, const RaycastHit* hit) {
-  return Applies(weapon, hit) && hit->gameObject->layer == kEnemyLayer;
+  return Applies(weapon, hit) && hit->gameObject->layer == GameLayers::Enemy;
 }
 
 bool AutoFire::ButtonRead(const FpsWeapon& weapon, const RaycastHit* hit) { return !Applies(weapon, hit); }

@@ -1,5 +1,5 @@
 // Shots, impacts and enemy fire to one-shot sounds at the effects volume.
-#include "play/MissionSounds.h"
+#include "weapons/MissionSounds.h"
 
 #include <algorithm>
 #include <cctype>

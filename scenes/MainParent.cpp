@@ -1,5 +1,5 @@
 // What the managers object carries. Subsystems add their managers here, in this order.
-#include "state/MainParent.h"
+#include "scenes/MainParent.h"
 
 #include "missions/LevelsManager.h"
 #include "platform/audio/AudioSource.h"

@@ -10,8 +10,6 @@ struct RaycastHit;
 
 class AutoFire {
  public:
-  static constexpr int kEnemyLayer = 13;
-
   // Whether the rule takes over this frame (the stored value is read afresh on every call).
   static bool Applies(const FpsWeapon& weapon, const RaycastHit* hit);
   // The weapon fires by itself this frame.

@@ -1,0 +1,17 @@
+// The game's physics layers: the player with its view, the weapons in hand, the enemies.
+#pragma once
+
+namespace ls {
+
+class GameLayers {
+ public:
+  static constexpr int Player = 8;
+  static constexpr int Weapon = 9;
+  static constexpr int Enemy = 13;
+
+  // Tells the first-person kit and the physics layer table these layers and the blood setting; the
+  // game calls it once at start, before any scene is built.
+  static void TellKit();
+};
+
+}  // namespace ls

@@ -15,6 +15,7 @@
 #include "play/ShootBullet.h"
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
+#include "services/ServiceSettings.h"
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
 #include "state/EnergyManager.h"
@@ -122,14 +123,20 @@ void PopupGameplay::PlayTheme() {
     if (AudioSource* theme = s->Theme.get()) theme->Play();
 }
 
+float PopupGameplay::ResumedScale() {
+  // The final-kill film holds the game frozen until it ends; a popup closed over it gives it back so.
+  ShootBullet* film = ShootBullet::ins.get();
+  return film && film->flying() ? 0.0f : 1.0f;
+}
+
 void PopupGameplay::BtnResume() {
-  Time::SetTimeScale(1);
+  Time::SetTimeScale(ResumedScale());
   LogEvent("Resume_button_GamePlayScreen");
   Dispose();
 }
 
 void PopupGameplay::Dispose() {
-  Time::SetTimeScale(1);
+  Time::SetTimeScale(ResumedScale());
   Destroy(gameObject());
 }
 
@@ -175,12 +182,12 @@ void PopupGameplay::BtnNext() {
 
 void PopupGameplay::BtnRate() {
   LogEvent("Rate_button_GamePlayScreen");
-  AppServices::OpenLink(AppServices::MarketLink());
+  AppServices::OpenLink(ServiceSettings::Current().RateLink());
 }
 
 void PopupGameplay::Share() {
   LogEvent("Share_button_GamePlayScreen");
-  ShareSheet::Share(kShareTitle, AppServices::StoreLink());
+  ShareSheet::Share(kShareTitle, ServiceSettings::Current().ShareLink());
 }
 
 void PopupGameplay::WatchVideo() {

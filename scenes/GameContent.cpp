@@ -18,9 +18,11 @@
 namespace ls {
 
 void GameContent::Register() {
+  // Told on every call, so a kit that something else told meanwhile (a test of the kit alone) is the
+  // game's again.
+  GameLayers::TellKit();
   static ProcessState::Once once;  // again after a reset has cleared the tables
   if (!once.First()) return;
-  GameLayers::TellKit();
   MainParent::RegisterTemplate();
   BootScenes::Register();
   MenuTemplates::Register();

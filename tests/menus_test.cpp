@@ -1,7 +1,11 @@
 // The main menu, the top bar and the menu popups, driven through their buttons as a player would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "menus/DailyRewardPanel.h"
 #include "menus/ExchangePopup.h"
@@ -145,12 +149,12 @@ TEST_F(MenusTest, LinksAndTheShareSheetUseTheSettings) {
   Click("Canvas/ShareButton");
   Click("Canvas/RateButton");
   Click("Canvas/MoreGamesButton");
-  const ServiceSettings& s = ServiceSettings::Current();
+  // The game's own placeholders from resources/services.json.
   EXPECT_EQ(ShareSheet::Last().title, MainMenuController::kShareTitle);
-  EXPECT_EQ(ShareSheet::Last().text, s.shareLinkPrefix + "com.longshot.sniper");
+  EXPECT_EQ(ShareSheet::Last().text, "https://longshot.example/games/details?id=example.longshot.Longshot");
   ASSERT_EQ(LinkOpener::Opened().size(), 2u);
-  EXPECT_EQ(LinkOpener::Opened()[0], s.rateLinkPrefix + "com.longshot.sniper");
-  EXPECT_EQ(LinkOpener::Opened()[1], s.developerPage);
+  EXPECT_EQ(LinkOpener::Opened()[0], "https://longshot.example/store/details?id=example.longshot.Longshot");
+  EXPECT_EQ(LinkOpener::Opened()[1], "https://longshot.example/developer");
 }
 
 TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
@@ -159,15 +163,30 @@ TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
     const char* json;
     std::string share, developer, gameId;
     bool testAds;
+    std::string packageId;
   } cases[] = {
-      {"", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds},
-      {"{ not json", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds},
-      {R"({"gameId": 42, "testAds": "false"})", defaults.shareLinkPrefix, defaults.developerPage, "42",
-       false},
+      {"", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds,
+       defaults.packageId},
+      {"{ not json", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds,
+       defaults.packageId},
+      {R"({"gameId": 42, "testAds": "false"})", defaults.shareLinkPrefix, defaults.developerPage, "42", false,
+       defaults.packageId},
       {R"j({"shareLinkPrefix": "", "developerPage": "javascript:alert(1)"})j", defaults.shareLinkPrefix,
-       defaults.developerPage, defaults.gameId, defaults.testAds},
+       defaults.developerPage, defaults.gameId, defaults.testAds, defaults.packageId},
       {R"({"shareLinkPrefix": "https://example.org/g?id=", "developerPage": ["x"]})",
-       "https://example.org/g?id=", defaults.developerPage, defaults.gameId, defaults.testAds},
+       "https://example.org/g?id=", defaults.developerPage, defaults.gameId, defaults.testAds,
+       defaults.packageId},
+      // The identifier goes into links as it stands: only dotted words of a reverse domain.
+      {R"({"packageId": "org.example.Game-2_b"})", defaults.shareLinkPrefix, defaults.developerPage,
+       defaults.gameId, defaults.testAds, "org.example.Game-2_b"},
+      {R"({"packageId": "single"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
+      {R"({"packageId": "org.x&ref=y"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
+      {R"({"packageId": "org..example"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
+      {R"({"packageId": ".org.example"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
   };
   for (const auto& c : cases) {
     ServiceSettings s = ServiceSettings::FromJson(c.json);
@@ -175,6 +194,7 @@ TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
     EXPECT_EQ(s.developerPage, c.developer) << c.json;
     EXPECT_EQ(s.gameId, c.gameId) << c.json;
     EXPECT_EQ(s.testAds, c.testAds) << c.json;
+    EXPECT_EQ(s.packageId, c.packageId) << c.json;
   }
   OtherGameAD other;
   other.OtherGameADOnClick(ServiceSettings::Current().otherGames.at(0));
@@ -410,6 +430,101 @@ TEST_F(MenusTest, RewardTextsAndCreditsByType) {
   Seconds(5.5);
   EXPECT_EQ(Coins()->Coin(), 500);
   EXPECT_EQ(Diamonds()->Diamond(), 15);
+}
+
+// Mended: a claim found ahead of the clock counted as no wait, so claim, clock back a day, claim, forward
+// a day, claim... paid five times in no real time; a claim made a year ahead blocked the daily reward
+// for a year once the clock came back; claim times before about 1734 overflowed.
+TEST_F(MenusTest, RewardClocksPayOnlyForRealTime) {
+  enum Reward { Timed, Daily };
+  constexpr double H = 3600, D = 24 * H;
+  struct Case {
+    const char* what;
+    Reward reward;
+    const char* zone;
+    const char* start;
+    std::vector<double> steps;  // 0: claim; otherwise move the clock by that many seconds
+    int paid;                   // claims that paid
+  } cases[] = {
+      {"timed: back and forward a day, claiming each time",
+       Timed,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {0, -D, 0, D, 0, -D, 0, D, 0},
+       1},
+      {"timed: back a day waits one interval from then",
+       Timed,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {0, -D, 4 * H - 1, 0, 1, 0},
+       2},
+      {"timed: a claim a year ahead waits one interval",
+       Timed,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {365 * D, 0, -365 * D, 0, 4 * H, 0},
+       2},
+      {"timed: across Lord Howe's fall-back",
+       Timed,
+       "Australia/Lord_Howe",
+       "2026-04-04 13:00:00 +0000",
+       {0, 4 * H - 60, 0, 60, 0},
+       2},
+      {"timed: across Berlin's spring-forward",
+       Timed,
+       "Europe/Berlin",
+       "2026-03-29 00:00:00 +0000",
+       {0, 3 * H, 0, H, 0},
+       2},
+      {"daily: back and forward a day, claiming each time",
+       Daily,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {0, -D, 0, D, 0, -D, 0, D, 0},
+       1},
+      {"daily: a claim a year ahead, then the clock back",
+       Daily,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {365 * D, 0, -365 * D, 0, D, 0},
+       2},
+      {"daily: the next day pays", Daily, "Europe/Berlin", "2026-06-10 10:00:00 +0000", {0, D, 0, 0}, 2},
+  };
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> savedZone = saved ? std::optional<std::string>(saved) : std::nullopt;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setenv("TZ", c.zone, 1);
+    tzset();
+    store = MemoryStore();
+    ASSERT_TRUE(clock.SetLocal(c.start));
+    int paid = 0;
+    for (double step : c.steps) {
+      if (step != 0) {
+        clock.Advance(step);
+        // The open panel looks at once, as it does every frame.
+        c.reward == Timed ? DailyRewards::CanClaimTimed(clock.Now())
+                          : DailyRewards::CanClaimDaily(clock.Now());
+        continue;
+      }
+      bool claimed = c.reward == Timed ? DailyRewards::ClaimTimed(clock.Now()).has_value()
+                                       : DailyRewards::ClaimDaily(clock.Now()).has_value();
+      paid += claimed ? 1 : 0;
+    }
+    EXPECT_EQ(paid, c.paid);
+  }
+  if (savedZone)
+    setenv("TZ", savedZone->c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+
+  // Claim times the clock cannot have written read as no claim at all.
+  for (const char* text : {"1733-01-01 00:00:00", "0001-01-01 00:00:00", "99999-01-01 00:00:00"}) {
+    SCOPED_TRACE(text);
+    Prefs::SetString(DailyRewards::kTimedLastKey, text);
+    EXPECT_TRUE(DailyRewards::CanClaimTimed(clock.Now()));
+  }
 }
 
 TEST_F(MenusTest, TimedRewardComesBackEveryFewHours) {

@@ -4,7 +4,6 @@
 #include "customization/mu_WeaponListButton.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
-#include "platform/sdk/Application.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreTransaction.h"
@@ -258,7 +257,7 @@ void WeaponHandler::GoToMissionScreen() {
 
 void WeaponHandler::RateUsClick() {
   FirebaseManager::Instance()->LogEvent("RateUs_Button_WeaponScreen");
-  LinkOpener::Open(ServiceSettings::Current().rateLinkPrefix + Application::identifier);
+  LinkOpener::Open(ServiceSettings::Current().RateLink());
 }
 
 void WeaponHandler::WatchVideoClicked() {

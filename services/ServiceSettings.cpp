@@ -38,7 +38,7 @@ Cache& Cached() {
   return c;
 }
 // Read again from the resources folder of the next game.
-const ProcessState::Part kResetCached{[] { Cached().reset(); }};
+const ProcessState::Part kResetCached{[] { Cached() = Cache{}; }};
 
 }  // namespace
 

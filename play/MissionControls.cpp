@@ -4,6 +4,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiNavigator.h"
 #include "play/GameManager.h"
 #include "play/PopupGameplay.h"
 
@@ -37,7 +38,9 @@ void MissionControls::Update() {
   bool rating = rate && rate->activeInHierarchy();
   bool playing = game && !briefing && !rating && !popupButton && !game->isFinished;
 
-  if (Input::GetButtonDown("Submit")) {
+  // A key the menu navigation already used (the focused popup button, back in a popup) is not used twice.
+  bool navigated = UiNavigator::consumedThisFrame();
+  if (!navigated && Input::GetButtonDown("Submit")) {
     if (popupButton) {
       popupButton->Click();
     } else if (rating) {
@@ -45,7 +48,7 @@ void MissionControls::Update() {
     } else if (briefing) {
       start->Click();
     }
-  } else if (playing && (Input::GetButtonDown("Pause") || Input::GetButtonDown("Back"))) {
+  } else if (!navigated && playing && (Input::GetButtonDown("Pause") || Input::GetButtonDown("Back"))) {
     game->BtnPause();
   }
   Input::SetCursorLocked(playing);

@@ -81,10 +81,13 @@ GameObject* BuildDailyPanel(Transform* canvas, MainMenuController* menu) {
   panel->doubleButton = twice;
   claim->onClick.Subscribe(panel, [panel] { panel->ClaimClicked(); });
   twice->onClick.Subscribe(panel, [panel] { panel->DoubleClicked(); });
-  // Closing only hides the panel: the menu opens it again from its button.
   Button* close = UiStyle::MakeButton("CloseButton", f, "X", {1, 0}, {-34, 34}, {48, 48});
+  // Closing is the top bar's back on the daily reward screen (it also gives the bar its caption back).
   Handle<GameObject> self = root;
   close->onClick.Subscribe(panel, [self] {
+    GameObject* bar = GameObject::FindWithTag("TopBar");
+    auto* top = bar ? bar->GetComponent<TopBarController>() : nullptr;
+    if (top) top->BackBtn();
     if (GameObject* g = self.get()) g->SetActive(false);
   });
   auto* scope = root->AddComponent<FocusScope>();

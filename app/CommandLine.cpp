@@ -8,19 +8,24 @@ namespace ls {
 
 const char* CommandLine::Usage() {
   return "Usage: longshot [options]\n"
-         "  --help                   show this text\n"
-         "  --version                print the version\n"
-         "  --data-dir DIR           keep the save store in DIR (default $XDG_DATA_HOME/longshot)\n"
-         "  --resources DIR          read content from DIR\n"
+         "  -h, --help               show this text and exit\n"
+         "  --version                print the version and exit\n"
+         "  --data-dir DIR           keep the save store in DIR (default $XDG_DATA_HOME/longshot,\n"
+         "                           or ~/.local/share/longshot)\n"
+         "  --resources DIR          read content from DIR (default: $LONGSHOT_RESOURCES, else the\n"
+         "                           resources folder beside the binary or ../share/longshot/resources)\n"
          "  --headless               run without a window, sound or GL, at fixed 1/60 s steps\n"
-         "  --script FILE            run an automation script (with --headless)\n"
-         "  --run N                  the run number for '# run N:' sections of a script\n"
+         "  --script FILE            drive the game from an automation script, headless or in the\n"
+         "                           window; exit 0 when every expect holds, 1 when one fails, 2 on\n"
+         "                           a script error\n"
+         "  --run N                  the run number for a script's '# run N:' sections (default 1)\n"
          "  --scene NAME             start in scene NAME (the managers object is still made)\n"
-         "  --fullscreen, --windowed window mode\n"
-         "  --size WxH               window size\n"
-         "  --screenshot-after S FILE  write a PNG after S seconds, then quit\n"
-         "  --check-content [DIR]    check the content files and exit\n"
-         "  --analytics              print the analytics events kept on this machine, by name\n";
+         "  --fullscreen, --windowed window mode, over the settings file's\n"
+         "  --size WxH               window size, over the settings file's (320x200 at least)\n"
+         "  --screenshot-after S FILE  in the window: write a PNG after S seconds, then quit\n"
+         "  --check-content [DIR]    check the content files (of DIR, or the resources) and exit\n"
+         "  --analytics              print the analytics events kept in the data folder, by name,\n"
+         "                           and exit\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {

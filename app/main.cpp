@@ -1,5 +1,7 @@
 // Entry point: the windowed game, the headless runner, or one of the command-line tools.
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
@@ -10,6 +12,19 @@
 #include "platform/engine/Templates.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/store/StoreOpener.h"
+
+namespace {
+
+// The binary's own file: the kernel's answer, which holds however the game was started (from PATH,
+// through a symbolic link); argv[0] only where that is not available.
+std::string ExecutablePath(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && !self.empty()) return self.string();
+  return argv0 ? argv0 : "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace ls;
@@ -27,9 +42,23 @@ int main(int argc, char** argv) {
     std::printf("longshot %s\n", LONGSHOT_VERSION);
     return 0;
   }
-  // The start-up check below reads the same folder the game will read.
-  Resources::SetRoot(options.resourcesDir.empty() ? Resources::FindDefaultRoot(argv[0])
-                                                  : options.resourcesDir);
+  // The start-up check below reads the same folder the game will read: the one asked for, or the one
+  // beside the binary (a build folder), or the installed one (bin/../share/longshot/resources).
+  if (options.resourcesDir.empty()) {
+    std::string exe = ExecutablePath(argv[0]);
+    auto found = Resources::FindDefaultRoot(exe, {"resources", LONGSHOT_RESOURCES_FROM_BIN});
+    bool ownFolder = options.checkContent && !options.checkContentDir.empty();
+    if (!found && !ownFolder) {
+      std::fprintf(stderr,
+                   "longshot: cannot find the game's content beside %s; pass --resources DIR or set "
+                   "LONGSHOT_RESOURCES\n",
+                   exe.c_str());
+      return 3;
+    }
+    if (found) Resources::SetRoot(*found);
+  } else {
+    Resources::SetRoot(options.resourcesDir);
+  }
   if (options.checkContent) {
     std::string dir = options.checkContentDir.empty() ? Resources::Root() : options.checkContentDir;
     auto problems = ContentCheck::Run(dir);

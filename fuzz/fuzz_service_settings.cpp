@@ -1,4 +1,5 @@
-// Fuzzes the service settings reader: any text gives settings whose links are still links.
+// Fuzzes the service settings reader: any text gives settings whose links are still links and whose
+// package identifier can go into a link as it stands.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& g : s.otherGames)
     if (!IsLink(g)) __builtin_trap();
   if (s.gameId.empty() || s.rewardVideoAdId.empty()) __builtin_trap();
+  if (!ls::ServiceSettings::IsPackageId(s.packageId)) __builtin_trap();
   return 0;
 }

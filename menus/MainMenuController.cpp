@@ -3,7 +3,6 @@
 
 #include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
-#include "platform/sdk/Application.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/sdk/ShareSheet.h"
 #include "services/AdmobManager.h"
@@ -73,13 +72,13 @@ void MainMenuController::DailyRewardButtonClick() {
 void MainMenuController::Share() {
   Click();
   FirebaseManager::Instance()->LogEvent("Share_Button_MenuScreen");
-  ShareSheet::Share(kShareTitle, ServiceSettings::Current().shareLinkPrefix + Application::identifier);
+  ShareSheet::Share(kShareTitle, ServiceSettings::Current().ShareLink());
 }
 
 void MainMenuController::RateUsClick() {
   Click();
   FirebaseManager::Instance()->LogEvent("RateUs_Button_MenuScreen");
-  LinkOpener::Open(ServiceSettings::Current().rateLinkPrefix + Application::identifier);
+  LinkOpener::Open(ServiceSettings::Current().RateLink());
 }
 
 void MainMenuController::MoreGame() {

@@ -16,6 +16,7 @@
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
 #include "services/FirebaseManager.h"
+#include "services/ServiceSettings.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
@@ -233,7 +234,7 @@ void GameManager::RateNo() {
 void GameManager::RateYes() {
   GlobalValue::SetGameRated(1);
   LogEvent("Rate_Yes_button_GamePlayScreen");
-  AppServices::OpenLink(AppServices::MarketLink());
+  AppServices::OpenLink(ServiceSettings::Current().RateLink());
   RateNo();
 }
 

@@ -14,6 +14,7 @@
 #include "play/ShootBullet.h"
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
+#include "services/ServiceSettings.h"
 #include "state/CoinManager.h"
 #include "state/DiamondManager.h"
 #include "state/EnergyManager.h"
@@ -170,12 +171,12 @@ void PopupGameplay::BtnNext() {
 
 void PopupGameplay::BtnRate() {
   LogEvent("Rate_button_GamePlayScreen");
-  AppServices::OpenLink(AppServices::MarketLink());
+  AppServices::OpenLink(ServiceSettings::Current().RateLink());
 }
 
 void PopupGameplay::Share() {
   LogEvent("Share_button_GamePlayScreen");
-  ShareSheet::Share(kShareTitle, AppServices::StoreLink());
+  ShareSheet::Share(kShareTitle, ServiceSettings::Current().ShareLink());
 }
 
 void PopupGameplay::WatchVideo() {

@@ -17,10 +17,12 @@
 namespace ls {
 
 void GameContent::Register() {
+  // Told on every call, so a kit that something else told meanwhile (a test of the kit alone) is the
+  // game's again.
+  GameLayers::TellKit();
   static bool done = false;
   if (done) return;
   done = true;
-  GameLayers::TellKit();
   MainParent::RegisterTemplate();
   BootScenes::Register();
   MenuTemplates::Register();

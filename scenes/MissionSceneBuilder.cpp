@@ -41,7 +41,8 @@ namespace {
 
 using Ui = MissionUi;
 
-FpsEnemy* BuildEnemy(const EnemySpot& spot, const std::string& name, Transform* parent) {
+FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std::string& name,
+                     Transform* parent) {
   Transform* holder = parent;
   Vec3 at = spot.position;
   if (spot.ride != 0) {
@@ -69,14 +70,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const std::string& name, Transform* 
   }
   FpsEnemy* e = FpsEnemy::Build(name, at, spot.yaw, holder);
   if (spot.ride != 0) e->gameObject()->transform()->localPosition = Vec3(0);
-  float a = spot.alertness;
-  e->difficulty.accuracy = 0.12f + 0.3f * a;
-  e->difficulty.damage = (6 + 6 * a) * std::clamp(spot.damageShare, 0.0f, 1.0f);
-  e->difficulty.reactionTime = 2.2f - 1.4f * a;
-  e->difficulty.fireInterval = 2.0f - 0.8f * a;
-  e->difficulty.viewRange = 30 + 40 * a;
-  e->difficulty.viewAngle = 100 + 60 * a;
-  e->difficulty.hearingRadius = 6 + 8 * a;
+  tuning.Apply(spot.alertness, spot.damageShare, e->difficulty);
   e->patrolPoints = spot.patrol;
   e->coverPoints = spot.cover;
   e->seed = static_cast<uint32_t>(std::hash<std::string>{}(name));
@@ -150,7 +144,8 @@ void MissionSceneBuilder::Setups() {
     }
     GameObject* enemies = GameObject::Create("Enemies", root->transform());
     for (size_t k = 0; k < s.enemies.size(); ++k) {
-      FpsEnemy* e = BuildEnemy(s.enemies[k], "Enemy" + std::to_string(k), enemies->transform());
+      FpsEnemy* e =
+          BuildEnemy(s.enemies[k], plan_.enemyTuning, "Enemy" + std::to_string(k), enemies->transform());
       if (static_cast<int>(k) == s.targetEnemy) {
         // The mark sits at chest height so the briefing's view takes in the head.
         GameObject* mark = GameObject::Create("TargetMark", e->transform());

@@ -1,4 +1,4 @@
-// Service settings.
+// Service settings: the game's identity, advert ids and links.
 #include "services/ServiceSettings.h"
 
 #include <optional>
@@ -12,19 +12,29 @@ namespace {
 
 bool IsLink(const std::string& s) { return s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0; }
 
-void Take(const JsonRead::json& doc, const char* key, std::string& into, bool link) {
+enum class Kind { Text, Link, PackageId };
+
+void Take(const JsonRead::json& doc, const char* key, std::string& into, Kind kind) {
   if (!JsonRead::Field(doc, key)) return;
   std::string v = JsonRead::ReadString(doc, key);
-  if (v.empty() || (link && !IsLink(v))) {
+  bool usable = !v.empty() && (kind != Kind::Link || IsLink(v)) &&
+                (kind != Kind::PackageId || ServiceSettings::IsPackageId(v));
+  if (!usable) {
     Log::Warning(std::string("services: '") + key + "' is not usable; keeping the default");
     return;
   }
   into = v;
 }
 
-std::optional<ServiceSettings>& Cached() {
-  static std::optional<ServiceSettings> s;
-  return s;
+// The settings and the resources folder they were read from.
+struct Cache {
+  std::optional<ServiceSettings> settings;
+  std::string root;
+};
+
+Cache& Cached() {
+  static Cache c;
+  return c;
 }
 
 }  // namespace
@@ -33,27 +43,46 @@ ServiceSettings ServiceSettings::FromJson(const std::string& text) {
   ServiceSettings s;
   auto doc = JsonRead::Parse(text);
   if (!doc || !doc->is_object()) return s;
-  Take(*doc, "gameId", s.gameId, false);
-  Take(*doc, "rewardedVideoPlacement", s.rewardedVideoPlacement, false);
-  Take(*doc, "rewardVideoAdId", s.rewardVideoAdId, false);
+  Take(*doc, "packageId", s.packageId, Kind::PackageId);
+  Take(*doc, "gameId", s.gameId, Kind::Text);
+  Take(*doc, "rewardedVideoPlacement", s.rewardedVideoPlacement, Kind::Text);
+  Take(*doc, "rewardVideoAdId", s.rewardVideoAdId, Kind::Text);
   if (JsonRead::Field(*doc, "testAds")) s.testAds = JsonRead::ReadBool(*doc, "testAds");
-  Take(*doc, "shareLinkPrefix", s.shareLinkPrefix, true);
-  Take(*doc, "rateLinkPrefix", s.rateLinkPrefix, true);
-  Take(*doc, "developerPage", s.developerPage, true);
+  Take(*doc, "shareLinkPrefix", s.shareLinkPrefix, Kind::Link);
+  Take(*doc, "rateLinkPrefix", s.rateLinkPrefix, Kind::Link);
+  Take(*doc, "developerPage", s.developerPage, Kind::Link);
   if (const auto* games = JsonRead::ReadArray(*doc, "otherGames"))
     for (const auto& g : *games)
       if (std::string link = JsonRead::AsString(g); IsLink(link)) s.otherGames.push_back(link);
   return s;
 }
 
-const ServiceSettings& ServiceSettings::Current() {
-  if (!Cached()) {
-    auto text = Resources::LoadText("services");
-    Cached() = text ? FromJson(*text) : ServiceSettings{};
+bool ServiceSettings::IsPackageId(const std::string& id) {
+  if (id.empty() || id.size() > 255 || id.front() == '.' || id.back() == '.') return false;
+  bool dot = false;
+  char last = 0;
+  for (char c : id) {
+    bool word =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!word && c != '.') return false;
+    if (c == '.' && last == '.') return false;
+    dot = dot || c == '.';
+    last = c;
   }
-  return *Cached();
+  return dot;
 }
 
-void ServiceSettings::Reload() { Cached().reset(); }
+const ServiceSettings& ServiceSettings::Current() {
+  // A different resources folder has its own settings.
+  Cache& c = Cached();
+  if (!c.settings || c.root != Resources::Root()) {
+    auto text = Resources::LoadText("services");
+    c.settings = text ? FromJson(*text) : ServiceSettings{};
+    c.root = Resources::Root();
+  }
+  return *c.settings;
+}
+
+void ServiceSettings::Reload() { Cached().settings.reset(); }
 
 }  // namespace ls

@@ -358,7 +358,7 @@ TEST_F(ArsenalScreenTest, ButtonsLogTheirEventsAndDoTheirErrands) {
   EXPECT_TRUE(Log::Contains("Logging firebase Event: RateUs_Button_WeaponScreen"));
   ASSERT_EQ(AppServices::openedLinks().size(), 1u);
   EXPECT_EQ(AppServices::openedLinks()[0],
-            "https://play.google.com/store/apps/details?id=" + AppServices::packageIdentifier);
+            "https://longshot.example/store/details?id=example.longshot.Longshot");
 
   Click("SideButtons/WatchVideoButton");
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Watch_Video_Button_MenuScreen"));

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/engine_fixture.h"
 
@@ -125,6 +127,53 @@ TEST_F(EngineResourcesTest, NeverReadsOutsideTheFolder) {
   EXPECT_FALSE(Resources::LoadText("../outside").has_value());
   EXPECT_FALSE(Resources::LoadText((dir.parent_path() / "outside").string()).has_value());
   EXPECT_FALSE(Resources::LoadText("levels").has_value()) << "a folder is not a resource";
+}
+
+// Where the game binary finds its content: a build folder keeps it beside the binary, an installed game
+// under ../share/longshot, and a link to the binary (such as one in /usr/games) leads to the real one.
+TEST(ResourcesLookupTest, FindsTheContentRelativeToTheRealBinary) {
+  namespace fs = std::filesystem;
+  fs::path top = fs::path(::testing::TempDir()) / ("longshot-lookup-test-" + std::to_string(::getpid()));
+  fs::remove_all(top);
+  auto content = [](const fs::path& dir) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "levels-en.json") << "{}";
+  };
+  auto binary = [](const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "";
+  };
+  content(top / "build" / "resources");
+  binary(top / "build" / "longshot");
+  content(top / "prefix" / "share" / "longshot" / "resources");
+  binary(top / "prefix" / "bin" / "longshot");
+  binary(top / "bare" / "bin" / "longshot");
+  fs::create_directories(top / "bare" / "resources");  // a folder without the level file is not content
+  fs::create_directories(top / "links");
+  fs::create_symlink(top / "prefix" / "bin" / "longshot", top / "links" / "longshot");
+  const std::vector<std::string> beside = {"resources", "../share/longshot/resources"};
+
+  ::unsetenv("LONGSHOT_RESOURCES");
+  struct Case {
+    fs::path exe;
+    std::optional<fs::path> found;
+  } cases[] = {
+      {top / "build" / "longshot", top / "build" / "resources"},
+      {top / "prefix" / "bin" / "longshot", top / "prefix" / "share" / "longshot" / "resources"},
+      {top / "links" / "longshot", top / "prefix" / "share" / "longshot" / "resources"},
+      {top / "bare" / "bin" / "longshot", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exe.string());
+    auto found = Resources::FindDefaultRoot(c.exe.string(), beside);
+    ASSERT_EQ(found.has_value(), c.found.has_value());
+    if (found) EXPECT_TRUE(fs::equivalent(*found, *c.found)) << *found;
+  }
+  // The explicit override wins over what lies beside the binary.
+  ::setenv("LONGSHOT_RESOURCES", "/somewhere/else", 1);
+  EXPECT_EQ(Resources::FindDefaultRoot((top / "build" / "longshot").string(), beside), "/somewhere/else");
+  ::unsetenv("LONGSHOT_RESOURCES");
+  fs::remove_all(top);
 }
 
 }  // namespace

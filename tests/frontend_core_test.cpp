@@ -166,8 +166,8 @@ TEST_F(AppServicesTest, OnlyWebAndStoreLinksAreOpened) {
     bool opens;
   };
   const LinkCase cases[] = {
-      {AppServices::StoreLink(), true},
-      {AppServices::MarketLink(), true},
+      {"https://longshot.example/store/details?id=example.longshot.Longshot", true},
+      {"market://details?id=example.longshot.Longshot", true},
       {"HTTPS://example.org/page", true},
       {"mailto:team@example.org", true},
       {"file:///etc/passwd", false},
@@ -185,7 +185,6 @@ TEST_F(AppServicesTest, OnlyWebAndStoreLinksAreOpened) {
     if (tc.opens) expected.push_back(tc.url);
   }
   EXPECT_EQ(desktop.opened, expected);
-  EXPECT_EQ(AppServices::StoreLink(), AppServices::storeLinkPrefix + AppServices::packageIdentifier);
 }
 
 TEST_F(AppServicesTest, HeadlessRunsLogWhatTheDesktopWouldDo) {

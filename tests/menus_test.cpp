@@ -141,12 +141,12 @@ TEST_F(MenusTest, LinksAndTheShareSheetUseTheSettings) {
   Click("Canvas/ShareButton");
   Click("Canvas/RateButton");
   Click("Canvas/MoreGamesButton");
-  const ServiceSettings& s = ServiceSettings::Current();
+  // The game's own placeholders from resources/services.json.
   EXPECT_EQ(ShareSheet::Last().title, MainMenuController::kShareTitle);
-  EXPECT_EQ(ShareSheet::Last().text, s.shareLinkPrefix + "com.longshot.sniper");
+  EXPECT_EQ(ShareSheet::Last().text, "https://longshot.example/games/details?id=example.longshot.Longshot");
   ASSERT_EQ(LinkOpener::Opened().size(), 2u);
-  EXPECT_EQ(LinkOpener::Opened()[0], s.rateLinkPrefix + "com.longshot.sniper");
-  EXPECT_EQ(LinkOpener::Opened()[1], s.developerPage);
+  EXPECT_EQ(LinkOpener::Opened()[0], "https://longshot.example/store/details?id=example.longshot.Longshot");
+  EXPECT_EQ(LinkOpener::Opened()[1], "https://longshot.example/developer");
 }
 
 TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
@@ -155,15 +155,30 @@ TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
     const char* json;
     std::string share, developer, gameId;
     bool testAds;
+    std::string packageId;
   } cases[] = {
-      {"", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds},
-      {"{ not json", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds},
-      {R"({"gameId": 42, "testAds": "false"})", defaults.shareLinkPrefix, defaults.developerPage, "42",
-       false},
+      {"", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds,
+       defaults.packageId},
+      {"{ not json", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId, defaults.testAds,
+       defaults.packageId},
+      {R"({"gameId": 42, "testAds": "false"})", defaults.shareLinkPrefix, defaults.developerPage, "42", false,
+       defaults.packageId},
       {R"j({"shareLinkPrefix": "", "developerPage": "javascript:alert(1)"})j", defaults.shareLinkPrefix,
-       defaults.developerPage, defaults.gameId, defaults.testAds},
+       defaults.developerPage, defaults.gameId, defaults.testAds, defaults.packageId},
       {R"({"shareLinkPrefix": "https://example.org/g?id=", "developerPage": ["x"]})",
-       "https://example.org/g?id=", defaults.developerPage, defaults.gameId, defaults.testAds},
+       "https://example.org/g?id=", defaults.developerPage, defaults.gameId, defaults.testAds,
+       defaults.packageId},
+      // The identifier goes into links as it stands: only dotted words of a reverse domain.
+      {R"({"packageId": "org.example.Game-2_b"})", defaults.shareLinkPrefix, defaults.developerPage,
+       defaults.gameId, defaults.testAds, "org.example.Game-2_b"},
+      {R"({"packageId": "single"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
+      {R"({"packageId": "org.x&ref=y"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
+      {R"({"packageId": "org..example"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
+      {R"({"packageId": ".org.example"})", defaults.shareLinkPrefix, defaults.developerPage, defaults.gameId,
+       defaults.testAds, defaults.packageId},
   };
   for (const auto& c : cases) {
     ServiceSettings s = ServiceSettings::FromJson(c.json);
@@ -171,6 +186,7 @@ TEST_F(MenusTest, MissingOrBrokenLinkSettingsFallBackToDefaults) {
     EXPECT_EQ(s.developerPage, c.developer) << c.json;
     EXPECT_EQ(s.gameId, c.gameId) << c.json;
     EXPECT_EQ(s.testAds, c.testAds) << c.json;
+    EXPECT_EQ(s.packageId, c.packageId) << c.json;
   }
   OtherGameAD other;
   other.OtherGameADOnClick(ServiceSettings::Current().otherGames.at(0));

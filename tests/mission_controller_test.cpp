@@ -12,6 +12,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AppServices.h"
+#include "platform/sdk/ShareSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/GameManager.h"
@@ -19,6 +21,7 @@
 #include "play/ShootBullet.h"
 #include "scenes/GameContent.h"
 #include "services/AdmobManager.h"
+#include "services/ServiceSettings.h"
 #include "state/CoinManager.h"
 #include "state/EnergyManager.h"
 #include "state/GlobalValue.h"
@@ -273,6 +276,29 @@ TEST_F(MissionControllerTest, RateYesRemembersTheAnswerAndStillShowsTheSuccessPo
   EXPECT_EQ(Count("PopupLevelComplete"), 1);
   EXPECT_EQ(AnalyticsSdk::SessionCount("Rate_Yes_button_GamePlayScreen"), 1);
   EXPECT_EQ(AnalyticsSdk::SessionCount("Rate_No_button_GamePlayScreen"), 1);
+}
+
+TEST_F(MissionControllerTest, InMissionRateAndShareOpenTheLinksOfTheServiceSettings) {
+  res.Write(R"({"packageId": "org.fixture.Sniper", "rateLinkPrefix": "https://rate.fixture.test/app?id=",
+                "shareLinkPrefix": "https://share.fixture.test/web?id="})",
+            "services");
+  ServiceSettings::Reload();
+  AppServices::Reset();
+  ShareSheet::Reset();
+  Open(0, {.target = 1});
+  game->OnDieEnemy();
+  Seconds(4.1);
+  ASSERT_TRUE(game->winRateUs->activeSelf());
+  game->RateYes();
+  Frames(1);
+  auto popups = FindObjectsOfType<PopupGameplay>();
+  ASSERT_EQ(popups.size(), 1u);
+  popups[0]->BtnRate();
+  popups[0]->Share();
+  const std::string rate = "https://rate.fixture.test/app?id=org.fixture.Sniper";
+  EXPECT_EQ(AppServices::openedLinks(), (std::vector<std::string>{rate, rate}));
+  EXPECT_EQ(ShareSheet::Last().text, "https://share.fixture.test/web?id=org.fixture.Sniper");
+  ServiceSettings::Reload();
 }
 
 TEST_F(MissionControllerTest, TheAutoFireSwitchInvertsTheStoredValue) {

@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "missions/Loading.h"
+#include "platform/fps/FpsEnemy.h"
+#include "platform/fps/FpsPlayer.h"
+#include "platform/fps/FpsWeapon.h"
+#include "platform/fps/HitEffects.h"
+#include "platform/physics/Physics.h"
 #include "state/CoinManager.h"
 #include "state/DataManager.h"
 #include "state/DiamondManager.h"
 #include "state/EnergyManager.h"
 #include "state/Enums.h"
+#include "state/GameLayers.h"
 #include "state/GlobalValue.h"
 #include "state/Initializer.h"
 #include "state/ScreenManager.h"
@@ -153,6 +159,32 @@ TEST_F(StateTest, BloodIsOnOnlyForStoredOne) {
   SettingsManager::SetBloodStatus(false);
   EXPECT_EQ(Prefs::GetInt("bloodactive", 1), 0);
   EXPECT_FALSE(SettingsManager::IS_BLOOD_ACTIVE);
+}
+
+// The kit owns no game rule: the game's start tells it the layers and hands it the stored switch.
+TEST_F(StateTest, TheGameTellsTheKitItsLayersAndItsStoredBloodSwitch) {
+  FpsPlayer* player = FpsPlayer::Build({0, 1, 0});
+  FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 10}, 180);
+  FpsWeapon* weapon = FpsWeapon::Build(player, WeaponSettings{});
+  EXPECT_EQ(Physics::LayerToName(player->gameObject()->layer), "Player");
+  EXPECT_EQ(Physics::LayerToName(weapon->gameObject()->layer), "Weapon");
+  EXPECT_EQ(Physics::LayerToName(enemy->gameObject()->layer), "Enemy");
+  EXPECT_EQ(enemy->gameObject()->layer, GameLayers::Enemy);
+  struct Case {
+    std::optional<int> stored;
+    bool blood;
+  } cases[] = {{std::nullopt, true}, {0, false}, {1, true}, {2, false}};
+  for (auto c : cases) {
+    if (c.stored)
+      Prefs::SetInt("bloodactive", *c.stored);
+    else
+      Prefs::DeleteKey("bloodactive");
+    EXPECT_EQ(HitEffects::BloodActive(), c.blood) << (c.stored ? *c.stored : -99);
+  }
+  SettingsManager::SetBloodStatus(true);
+  EXPECT_TRUE(HitEffects::BloodActive());
+  SettingsManager::SetBloodStatus(false);
+  EXPECT_FALSE(HitEffects::BloodActive());
 }
 
 TEST_F(StateTest, SplashChangesToMainMenuThreeGameSecondsAfterItsFirstFrame) {

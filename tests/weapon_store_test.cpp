@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
-#include "platform/sdk/Application.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
-#include "services/ServiceSettings.h"
 #include "state/GlobalValue.h"
 #include "state/ScreenManager.h"
 #include "tests/support/WeaponStoreFixture.h"
@@ -268,7 +266,7 @@ TEST_F(WeaponStoreTest, RateOpensTheStorePageAndNextGoesToTheMissionScreen) {
   LinkOpener::Reset();
   ASSERT_TRUE(Press("BottomMenuPanel/RateButton"));
   ASSERT_EQ(LinkOpener::Opened().size(), 1u);
-  EXPECT_EQ(LinkOpener::Opened()[0], ServiceSettings::Current().rateLinkPrefix + Application::identifier);
+  EXPECT_EQ(LinkOpener::Opened()[0], "https://longshot.example/store/details?id=example.longshot.Longshot");
   EXPECT_TRUE(Log::Contains("Logging firebase Event: RateUs_Button_WeaponScreen"));
   ASSERT_TRUE(Press("BottomMenuPanel/NextButton"));
   EXPECT_TRUE(Log::Contains("Logging firebase Event: Next_Button_WeaponScreen"));

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format
   xvfb xauth libgl1-mesa-dri
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything from scratch-safe folders and runs the whole test suite: the regular build, then
-# the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) of the headless game and tests.
+# Builds everything from scratch-safe folders and runs the whole test suite: the regular build, the
+# installed game and its Debian package, then the sanitizer build (AddressSanitizer +
+# UndefinedBehaviorSanitizer) of the headless game and tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -14,6 +15,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build -j"$jobs" --output-on-failure --timeout 300
+echo "== install test"
+bash tools/install-test.sh
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLONGSHOT_SANITIZE=ON -DLONGSHOT_FRONTEND=OFF \

@@ -3,7 +3,6 @@
 
 #include "customization/mu_WeaponListButton.h"
 #include "platform/engine/Runtime.h"
-#include "platform/sdk/Application.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreTransaction.h"
@@ -252,7 +251,7 @@ void WeaponHandler::GoToMissionScreen() {
 
 void WeaponHandler::RateUsClick() {
   FirebaseManager::Instance()->LogEvent("RateUs_Button_WeaponScreen");
-  LinkOpener::Open(ServiceSettings::Current().rateLinkPrefix + Application::identifier);
+  LinkOpener::Open(ServiceSettings::Current().RateLink());
 }
 
 void WeaponHandler::WatchVideoClicked() {

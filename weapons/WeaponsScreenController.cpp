@@ -8,6 +8,7 @@
 #include "platform/ui/UiEvents.h"
 #include "services/AdmobManager.h"
 #include "services/FirebaseManager.h"
+#include "services/ServiceSettings.h"
 #include "state/ScreenManager.h"
 #include "state/SoundManager.h"
 #include "weapons/WeaponStatHudController.h"
@@ -102,7 +103,9 @@ void WeaponsScreenController::LogEvent(const std::string& name) {
   FirebaseManager::Instance()->LogEvent(name);
 }
 
-void WeaponsScreenController::OpenStorePage() { AppServices::OpenLink(AppServices::StoreLink()); }
+void WeaponsScreenController::OpenStorePage() {
+  AppServices::OpenLink(ServiceSettings::Current().RateLink());
+}
 
 void WeaponsScreenController::RequestCoinVideo(int amount) {
   AdmobManager::RequestVideo(AdmobManager::VideoReward::Cash, amount);

@@ -112,21 +112,20 @@ GameObject* Instantiate(std::string_view templateName, Vec3 position, Quat rotat
 
 void Resources::SetRoot(const std::string& dir) { RootDir() = dir; }
 
-const std::string& Resources::Root() {
-  if (RootDir().empty()) RootDir() = LONGSHOT_SOURCE_RESOURCES;
-  return RootDir();
-}
+const std::string& Resources::Root() { return RootDir(); }
 
-std::string Resources::FindDefaultRoot(const std::string& executablePath) {
+std::optional<std::string> Resources::FindDefaultRoot(const std::string& executablePath,
+                                                      const std::vector<std::string>& besideBinary) {
   namespace fs = std::filesystem;
   if (const char* env = std::getenv("LONGSHOT_RESOURCES"); env && *env) return env;
   std::error_code ec;
   fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
-  for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-    if (fs::exists(dir / "resources" / "levels-en.json", ec)) return (dir / "resources").string();
-    if (dir == dir.parent_path()) break;
+  if (ec || exe.empty()) return std::nullopt;
+  for (const std::string& relative : besideBinary) {
+    fs::path dir = (exe.parent_path() / relative).lexically_normal();
+    if (fs::is_regular_file(dir / "levels-en.json", ec)) return dir.string();
   }
-  return LONGSHOT_SOURCE_RESOURCES;
+  return std::nullopt;
 }
 
 std::optional<std::string> Resources::PathOf(std::string_view name, std::string_view extension) {

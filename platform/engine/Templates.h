@@ -40,9 +40,14 @@ GameObject* Instantiate(std::string_view templateName, Vec3 position, Quat rotat
 class Resources {
  public:
   static void SetRoot(const std::string& dir);
+  // The folder set last; empty until the game (or a test) sets one.
   static const std::string& Root();
-  // Finds the resources folder: the override, next to the executable, or the source tree's.
-  static std::string FindDefaultRoot(const std::string& executablePath);
+  // Finds the resources folder of the game binary at `executablePath`: $LONGSHOT_RESOURCES when set,
+  // else the first of `besideBinary` (folders relative to the binary's own folder, after following
+  // symbolic links) that holds the level file. Nothing when none does. No path of the build machine
+  // is consulted, so an installed or moved game finds its own content.
+  static std::optional<std::string> FindDefaultRoot(const std::string& executablePath,
+                                                    const std::vector<std::string>& besideBinary);
   // The text of a resource; nothing for a missing file or a name outside the resources folder.
   static std::optional<std::string> LoadText(std::string_view name);
   // The file path of a resource with the given extension, when it exists and the name is safe.

@@ -1,5 +1,5 @@
-// What the game asks of the desktop: open a link, quit, share a text, and who the game is (package
-// identifier, store link prefixes). Headless runs log what would have happened.
+// What the game asks of the desktop: open a link, quit, share a text. Headless runs log what would
+// have happened. Who the game is and which links it opens are settings (services/ServiceSettings).
 #pragma once
 
 #include <functional>
@@ -10,14 +10,6 @@ namespace ls {
 
 class AppServices {
  public:
-  // Settings: the identifier the store knows the game by and the link forms built from it.
-  static inline std::string packageIdentifier = "com.longshot.sniper";
-  static inline std::string storeLinkPrefix = "https://play.google.com/store/apps/details?id=";
-  static inline std::string marketLinkPrefix = "market://details?id=";
-  static inline std::string developerPage = "https://play.google.com/store/apps/developer?id=Longshot+Games";
-  static std::string StoreLink() { return storeLinkPrefix + packageIdentifier; }
-  static std::string MarketLink() { return marketLinkPrefix + packageIdentifier; }
-
   // The desktop side; absent in headless runs.
   struct Backend {
     virtual ~Backend() = default;

@@ -1,12 +1,11 @@
-// Application services as the game's rules name them: the package identifier and quitting. The
-// desktop side lives in AppServices.
+// Application services as the game's rules name them: quitting. The desktop side lives in
+// AppServices; the package identifier is a setting (services/ServiceSettings).
 #pragma once
 
 namespace ls {
 
 class Application {
  public:
-  static constexpr const char* identifier = "com.longshot.sniper";
   static void Quit();
   static bool quitRequested();
 };

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The game as a player gets it: installed to a temporary prefix and moved from there, run headless from
+# another folder with the source folder's content out of reach, its desktop entry, AppStream file and
+# man page checked, and the Debian package built and listed. Needs a built build folder (BUILD_DIR,
+# default build).
+#   --apt   also installs that package with apt-get (as root, or with sudo), runs the game from PATH
+#           and removes the package again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+src=$PWD
+build=${BUILD_DIR:-build}
+apt=0
+[ "${1:-}" = "--apt" ] && apt=1
+
+work=$(mktemp -d)
+away="$src/resources.install-test-away"
+cleanup() {
+  # Whatever happened, the source folder gets its content back.
+  if [ -d "$away" ] && [ ! -e "$src/resources" ]; then mv "$away" "$src/resources"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "install test: $*" >&2
+  exit 1
+}
+
+echo "== install to a temporary prefix"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# Moved after installing: the game must find its content relative to where its binary now is.
+mv "$work/prefix" "$work/moved"
+p="$work/moved"
+for f in bin/longshot share/longshot/resources/levels-en.json share/longshot/resources/services.json \
+  share/man/man6/longshot.6 share/icons/hicolor/scalable/apps; do
+  [ -e "$p/$f" ] || fail "the install lacks $f"
+done
+app_id=$(basename "$p"/share/applications/*.desktop .desktop)
+for size in 16 32 48 64 128 256; do
+  [ -f "$p/share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size}x${size} icon named $app_id"
+done
+[ -f "$p/share/metainfo/$app_id.metainfo.xml" ] || fail "no metainfo file named $app_id"
+
+echo "== run the installed game from another folder, the source folder's content moved away"
+mkdir -p "$work/elsewhere"
+cp tests/scripts/install_smoke.txt "$work/elsewhere/smoke.txt"
+mv "$src/resources" "$away"
+(
+  cd "$work/elsewhere"
+  unset LONGSHOT_RESOURCES
+  "$p/bin/longshot" --version | grep -q "^longshot [0-9]" || fail "--version printed no version"
+  "$p/bin/longshot" --check-content >/dev/null || fail "the installed content does not pass its check"
+  "$p/bin/longshot" --headless --data-dir "$work/data" --script smoke.txt >"$work/run.log" 2>&1 ||
+    { cat "$work/run.log" >&2; fail "the installed game's headless run failed"; }
+  # The script must have played from the installed content, not from anything left in the source tree.
+  grep -q "Open link: https://longshot.example/" "$work/run.log" || fail "the run did not read the installed services.json"
+)
+mv "$away" "$src/resources"
+
+echo "== desktop entry, AppStream metadata, man page"
+desktop-file-validate "$p/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$p/share/metainfo/$app_id.metainfo.xml"
+grep -q "^Icon=$app_id$" "$p/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
+# groff says nothing about a well-formed page.
+man_warnings=$(groff -man -ww -z -Tutf8 "$p/share/man/man6/longshot.6" 2>&1)
+[ -z "$man_warnings" ] || fail "the man page has faults: $man_warnings"
+
+echo "== Debian package"
+cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
+deb=$(ls "$work"/deb/longshot_*.deb)
+dpkg-deb -c "$deb" >"$work/contents.txt"
+cat "$work/contents.txt"
+for f in ./usr/bin/longshot ./usr/share/longshot/resources/levels-en.json \
+  "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
+  "./usr/share/icons/hicolor/256x256/apps/$app_id.png" ./usr/share/man/man6/longshot.6; do
+  grep -q " $f$" "$work/contents.txt" || fail "the package lacks $f"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for d in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libbullet fonts-dejavu-core libgl1; do
+  [[ "$depends" == *"$d"* ]] || fail "the package does not depend on $d"
+done
+cp "$deb" "$build/"
+echo "package: $build/$(basename "$deb")"
+
+if [ "$apt" = 1 ]; then
+  echo "== apt-get install the package, run it from PATH, remove it"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  # Without the recommended extras, so the try leaves nothing behind once the package is removed.
+  $sudo apt-get install -y -qq --no-install-recommends "$deb"
+  (
+    cd "$work"
+    command -v longshot
+    longshot --version
+    longshot --headless --data-dir "$work/apt-data" --script "$work/elsewhere/smoke.txt" >"$work/apt-run.log" 2>&1 ||
+      { cat "$work/apt-run.log" >&2; fail "the packaged game's headless run failed"; }
+    echo "headless run of the packaged game: exit 0"
+  )
+  $sudo apt-get remove -y -qq longshot
+fi
+echo "install test: passed"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "missions/LevelsManager.h"
+#include "play/MissionSetupFile.h"
 
 namespace ls {
 
@@ -44,24 +45,39 @@ void MissionSceneCheck::CheckScene(const MissionSceneLayout& plan, int missionCo
   }
 }
 
-void MissionSceneCheck::CheckCities(const std::vector<CityPtr>& cities, std::vector<std::string>& problems) {
+void MissionSceneCheck::CheckCities(const std::vector<CityPtr>& cities,
+                                    const std::map<std::string, MissionSceneLayout>& plans,
+                                    std::vector<std::string>& problems) {
   std::set<std::string> seen;
   for (const CityPtr& city : cities)
     for (const MissionGroupPtr& group : city->MissionGroups) {
-      const MissionSceneLayout* plan = MissionSceneCatalog::Find(group->SceneToLoad);
+      auto plan = plans.find(group->SceneToLoad);
       // Scenes that are not mission scenes (stand-ins, menus) are the level file check's business.
-      if (!plan) continue;
+      if (plan == plans.end()) continue;
       if (!seen.insert(group->SceneToLoad + "#" + std::to_string(group->Missions.size())).second) continue;
-      CheckScene(*plan, static_cast<int>(group->Missions.size()), problems);
+      CheckScene(plan->second, static_cast<int>(group->Missions.size()), problems);
     }
 }
 
 void MissionSceneCheck::Check(const std::string& resourcesDir, std::vector<std::string>& problems) {
+  const std::string prefix = std::string(MissionSetupFile::kFileName) + ": ";
+  MissionSetupFile file = MissionSetupFile::Load(resourcesDir, problems);
+  std::map<std::string, MissionSceneLayout> plans;
+  for (MissionSceneLayout& plan : file.Plans()) {
+    if (!plan.scene.empty() && !MissionSceneCatalog::Find(plan.scene))
+      problems.push_back(prefix + "scene \"" + plan.scene + "\" is not a mission scene of the game");
+    plans.emplace(plan.scene, std::move(plan));
+  }
+  // An unreadable file has said so already; one message per scene would only repeat it.
+  if (!file.groups.empty())
+    for (const auto& [name, plan] : MissionSceneCatalog::All())
+      if (!plans.count(name)) problems.push_back(prefix + "the mission scene \"" + name + "\" is not set up");
+
   std::ifstream in(resourcesDir + "/" + LevelsManager::kLevelResource + ".json", std::ios::binary);
   if (!in) return;  // the level file check reports a missing file
   std::ostringstream ss;
   ss << in.rdbuf();
-  CheckCities(LevelsManager::ReadLevelText(ss.str()), problems);
+  CheckCities(LevelsManager::ReadLevelText(ss.str()), plans, problems);
 }
 
 }  // namespace ls

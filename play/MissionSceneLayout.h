@@ -1,5 +1,6 @@
-// A mission scene as data: its look, its bonuses, and one set-up per mission Id of its group. The
-// catalogue keeps every scene's plan so the content check can read them without building a scene.
+// A mission scene as data: its bonuses, its enemies' tuning, and one set-up per mission Id of its
+// group. The catalogue keeps every scene's plan so the content check can read them without building a
+// scene.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "play/EnemyTuning.h"
 #include "play/MissionSetupLayout.h"
 
 namespace ls {
@@ -17,6 +19,7 @@ struct MissionSceneLayout {
   std::string scene;
   int headShotScore = 0;
   int bodyShotScore = 0;
+  EnemyTuning enemyTuning;  // how the alertness of its enemies turns into their numbers
   std::vector<MissionSetupLayout> setups;
 };
 

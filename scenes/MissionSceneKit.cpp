@@ -2,8 +2,11 @@
 #include "scenes/MissionSceneKit.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Runtime.h"
+#include "play/MissionSceneLayout.h"
+#include "play/MissionSetupFile.h"
 #include "scenes/MissionPictures.h"
 #include "scenes/MissionSceneBuilder.h"
 #include "scenes/MissionTemplates.h"
@@ -18,15 +21,23 @@ void MissionSceneKit::RegisterTemplates() {
   MissionTemplates::Register();
 }
 
-void MissionSceneKit::RegisterScene(const MissionSceneLayout& plan, const MissionLook& look,
+void MissionSceneKit::RegisterScene(const std::string& scene, const MissionLook& look,
                                     std::function<void(Transform* world)> scenery) {
   RegisterTemplates();
-  MissionSceneCatalog::Add(plan);
-  std::string name = plan.scene;
-  Engine::RegisterScene(name, [name, look, scenery] {
-    if (const MissionSceneLayout* s = MissionSceneCatalog::Find(name))
+  MissionSceneLayout empty;
+  empty.scene = scene;
+  MissionSceneCatalog::Add(empty);
+  Engine::RegisterScene(scene, [scene, look, scenery] {
+    if (const MissionSceneLayout* s = MissionSceneCatalog::Find(scene))
       MissionSceneBuilder::Build(*s, look, scenery);
   });
+}
+
+void MissionSceneKit::LoadPlans(const std::string& resourcesDir) {
+  std::vector<std::string> problems;
+  MissionSetupFile file = MissionSetupFile::Load(resourcesDir, problems);
+  for (const MissionSceneLayout& plan : file.Plans())
+    if (MissionSceneCatalog::Find(plan.scene)) MissionSceneCatalog::Add(plan);
 }
 
 }  // namespace ls

@@ -1,11 +1,13 @@
 // Registers the mission scenes of every group.
 #include "scenes/MissionScenes.h"
 
+#include "platform/engine/Templates.h"
 #include "scenes/DustvaleCanyonScene.h"
 #include "scenes/DustvaleMarketScene.h"
 #include "scenes/FrostholmDamScene.h"
 #include "scenes/FrostholmPassScene.h"
 #include "scenes/FrostholmSummitScene.h"
+#include "scenes/MissionSceneKit.h"
 #include "scenes/PortsideConvoyScene.h"
 #include "scenes/PortsideDocksScene.h"
 #include "scenes/PortsideNightScene.h"
@@ -21,6 +23,7 @@ void MissionScenes::Register() {
   FrostholmPassScene::Register();
   FrostholmDamScene::Register();
   FrostholmSummitScene::Register();
+  MissionSceneKit::LoadPlans(Resources::Root());
 }
 
 }  // namespace ls

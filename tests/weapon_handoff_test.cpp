@@ -15,6 +15,7 @@
 #include "play/ShootBullet.h"
 #include "tests/GameFixture.h"
 #include "weapons/Unlok_Wepons.h"
+#include "weapons/Weapon.h"
 #include "weapons/WeaponData.h"
 
 namespace ls {
@@ -61,6 +62,28 @@ class WeaponHandoffTest : public testing::GameFixture {
     Frames(2);
   }
 };
+
+// A kit weapon fires, kicks, multiplies head hits and carries spare magazines as its catalogue entry's
+// handling says.
+TEST_F(WeaponHandoffTest, AKitWeaponHandlesAsItsCatalogueEntrySays) {
+  Weapon stats;
+  stats.Name = "TESTBED";
+  stats.BaseDamage = 80;
+  stats.BaseRange = 400;
+  stats.BaseClipSize = 4;
+  stats.BaseReloadTime = 2;
+  stats.Handling = {2.5f, 4, 1.25f, 3};
+  FpsPlayer* player = FpsPlayer::Build(Vec3(0, 1, 0));
+  GameObject* pose = GameObject::Create("Pose", player->transform());
+  FpsWeapon* w = Unlok_Wepons::BuildWeapon(player, pose->transform(), "TESTBED", &stats);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FLOAT_EQ(w->settings.fireRate, 2.5f);
+  EXPECT_FLOAT_EQ(w->settings.headMultiplier, 4);
+  EXPECT_FLOAT_EQ(w->settings.recoil, 1.25f);
+  EXPECT_EQ(w->settings.clipSize, 4);
+  EXPECT_EQ(w->settings.reserve, 12);
+  EXPECT_FLOAT_EQ(w->settings.damage, 80);
+}
 
 TEST_F(WeaponHandoffTest, AMissionStartsWithTheEquippedWeaponAndEveryOwnedOne) {
   Equipped(2, 1);

@@ -98,6 +98,7 @@ TEST(WeaponCatalogueRead, NumbersAndFlagsWrittenAsTextReadAsTheirValues) {
       R"({"Weapons":[{"Name":"SKYWARDEN","ID":"0","PriceCash":"1500","PriceDiamond":" 15 ",
         "PriceType":"1","BaseDamage":"120","BaseRange":"450","BaseStability":"55","BaseMaxZoom":"6",
         "BaseClipSize":"7","BaseReloadTime":"3.5","Purchased":"true","Unknown":"ignored",
+        "Handling":{"FireRate":"2.5","HeadMultiplier":" 4 ","Recoil":"1.25","ReserveClips":"3"},
         "Upgrades":[{"Type":"3","Level":"1","Price":"250","Stability":"4","ReloadTime":"-0.5"},
           {"Type":0,"Level":1,"Damage":10},{"Type":1,"Level":1},{"Type":2,"Level":1},{"Type":4,"Level":1},
           {"Type":5,"Level":1}]}]})",
@@ -117,6 +118,10 @@ TEST(WeaponCatalogueRead, NumbersAndFlagsWrittenAsTextReadAsTheirValues) {
   EXPECT_EQ(w.BaseClipSize, 7);
   EXPECT_FLOAT_EQ(w.BaseReloadTime, 3.5f);
   EXPECT_TRUE(w.Purchased);
+  EXPECT_FLOAT_EQ(w.Handling.FireRate, 2.5f);
+  EXPECT_FLOAT_EQ(w.Handling.HeadMultiplier, 4);
+  EXPECT_FLOAT_EQ(w.Handling.Recoil, 1.25f);
+  EXPECT_EQ(w.Handling.ReserveClips, 3);
   // Levels stay absent until progress is merged; the tables follow the order parts were first met.
   EXPECT_FALSE(w.UpgradeLevels.has_value());
   ASSERT_EQ(w.WeaponUpgrades.size(), 6u);
@@ -150,6 +155,8 @@ TEST(WeaponsContentCheck, EachBrokenRuleGivesOneMessageNamingTheWeaponAndTheRule
       {"missing_part", {"weapon 1 \"RAVEN\"", "part Scope has no steps"}},
       {"no_default", {"no weapon is named \"SKYWARDEN\""}},
       {"low_stability", {"weapon 1 \"RAVEN\"", "stability can fall to 18", "below the least 20"}},
+      {"bad_handling", {"weapon 1 \"RAVEN\": Handling: FireRate is 0, below the least 0.1"}},
+      {"no_handling", {"weapon 1 \"RAVEN\": needs a \"Handling\" object"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);

@@ -45,16 +45,17 @@ FpsWeapon* Unlok_Wepons::BuildWeapon(FpsPlayer* player, Transform* pose, const s
                                      const Weapon* stats) {
   WeaponSettings settings;
   settings.name = name;
+  const WeaponHandling handling = stats ? stats->Handling : WeaponHandling{};
   if (stats) {
     settings.damage = static_cast<float>(stats->Damage());
     settings.range = std::max(30.0f, stats->Range() * kFeetToUnits);
     settings.clipSize = std::max(1, stats->ClipSize());
-    settings.reserve = settings.clipSize * 6;
+    settings.reserve = settings.clipSize * handling.ReserveClips;
     settings.reloadTime = std::max(0.1f, stats->ReloadTime());
   }
-  settings.fireRate = 1.5f;
-  settings.headMultiplier = 3;
-  settings.recoil = 2.5f;
+  settings.fireRate = handling.FireRate;
+  settings.headMultiplier = handling.HeadMultiplier;
+  settings.recoil = handling.Recoil;
   FpsWeapon* weapon = FpsWeapon::Build(player, settings);
   weapon->transform()->SetParent(pose, false);
   AutoFire::Attach(weapon);

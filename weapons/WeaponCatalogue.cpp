@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/json/JsonFields.h"
 #include "platform/json/JsonRead.h"
 
 namespace ls {
@@ -113,6 +114,17 @@ std::vector<Weapon> WeaponCatalogue::Read(std::string_view text, std::vector<std
     }
     for (auto& [partName, part] : Enums::Names<Upgrade>())
       if (!w.TableOf(part)) problems.push_back(label + ": part " + std::string(partName) + " has no steps");
+
+    if (const json* handling = JsonRead::ReadObject(entry, "Handling")) {
+      JsonFields f(*handling, label + ": Handling", problems);
+      w.Handling.FireRate = f.Real("FireRate", 0.1, 20);
+      w.Handling.HeadMultiplier = f.Real("HeadMultiplier", 1, 20);
+      w.Handling.Recoil = f.Real("Recoil", 0, 45);
+      w.Handling.ReserveClips = f.Whole("ReserveClips", 0, 100);
+    } else if (entry.is_object()) {
+      problems.push_back(label +
+                         ": needs a \"Handling\" object (FireRate, HeadMultiplier, Recoil, ReserveClips)");
+    }
 
     int32_t lowest = LowestStability(w);
     if (lowest < MinStability)

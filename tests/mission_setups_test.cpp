@@ -150,7 +150,12 @@ TEST(MissionSetups, TheCurveGrowsAGroupByItsOwnNumbers) {
   GroupLayout g;
   g.starts = {Vec3(0, 10, 0), Vec3(5, 10, 0)};
   g.startYaws = {0, 30};
-  for (int i = 0; i < 5; ++i) g.spots.push_back({Vec3(-20.0f + 10 * i, 0, 40), 180});
+  for (int i = 0; i < 5; ++i) {
+    EnemySpot spot;
+    spot.position = Vec3(-20.0f + 10 * i, 0, 40);
+    spot.yaw = 180;
+    g.spots.push_back(spot);
+  }
   g.targets = {1, 1, 2, 2, 3};
   DifficultyCurve c;
   c.spotStep = 1;

@@ -196,6 +196,31 @@ void RegisterPlayCommands() {
                              c.Frames(1);
                              return CommandResult::Ok();
                            });
+  ScriptCommands::Register(
+      "expect fov",
+      "expect fov VALUE: the zoomed field of view of the weapon in hand, in degrees; VALUE may start with < "
+      "or >",
+      [](ScriptContext&, std::string_view a) {
+        std::string_view v = Trim(a);
+        char cmp = '=';
+        if (!v.empty() && (v.front() == '<' || v.front() == '>')) {
+          cmp = v.front();
+          v.remove_prefix(1);
+        }
+        double want;
+        if (!ParseNumber(v, want))
+          return CommandResult::Error("expect fov wants a VALUE, such as 'expect fov <25'");
+        FpsWeapon* held = nullptr;
+        for (FpsWeapon* w : FindObjectsOfType<FpsWeapon>())
+          if (w->gameObject()->activeInHierarchy()) held = w;
+        if (!held) return CommandResult::Error("no weapon in hand");
+        float fov = held->settings.zoomedFov;
+        bool ok = cmp == '<' ? fov < want : cmp == '>' ? fov > want : std::abs(fov - want) < 1e-3;
+        if (!ok)
+          return CommandResult::Fail(std::string(cmp == '=' ? "" : std::string(1, cmp)) + std::string(v),
+                                     std::to_string(fov));
+        return CommandResult::Ok();
+      });
   ScriptCommands::Register("expect kills", "expect kills N: the mission's kill count",
                            [](ScriptContext&, std::string_view a) {
                              std::string want(Trim(a));

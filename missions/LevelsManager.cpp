@@ -274,6 +274,9 @@ std::string LevelsManager::CreateWeaponDataJson() const {
 void LevelsManager::Awake() {
   Instance = this;
   SavedLevelDataJson = Prefs::GetString(kSaveKey, "");
+  // An empty document where one was saved is progress lost, not a fresh start: say so.
+  if (SavedLevelDataJson.empty() && Prefs::HasKey(kSaveKey))
+    Log::Warning(std::string(kSaveKey) + " is empty and was dropped; progress comes from the level file");
   ParseAllLevels(kLevelResource);
   UpdateSelectedMission();
 }

@@ -7,12 +7,14 @@
 #include "missions/LevelsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Runtime.h"
+#include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/IronSights.h"
 #include "platform/render/Mesh.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/MissionHud.h"
 #include "play/ScopeHandler.h"
 #include "play/ShootBullet.h"
 #include "services/FirebaseManager.h"
@@ -68,6 +70,10 @@ void GameManager::Start() {
     if (Text* t = missionNoText.get()) t->text = MissionNumberText(m->Id);
     if (Text* t = missionTitleText.get()) t->text = m->Goal;
     if (Text* t = missionDetailText.get()) t->text.clear();
+    const CityPtr& city = levels->ActiveCity();
+    const MissionGroupPtr& group = levels->ActiveMissionGroup();
+    if (GameObject* k = keyLegend.get())
+      k->SetActive(city && city->Id == 0 && group && group->Id == 0 && m->Id == 0);
     typingId_ = StartCoroutine(TypeDescription(m->Description));
   }
   // A level index outside the scene's list is a content error the start-up check reports; here it
@@ -123,7 +129,17 @@ void GameManager::StartTheGame() {
   if (GameObject* cam = lerpCam.get()) cam->SetActive(false);
   if (GameObject* c = winControls.get()) c->SetActive(true);
   if (GameObject* w = winInstruction.get()) w->SetActive(false);
+  if (MissionHud* hud = MissionHud::ins.get()) hud->ShowGoal(GoalText());
 }
+
+std::string GameManager::GoalText() const {
+  LevelsManager* levels = levelMngr.get();
+  if (levels && levels->ActiveMission() && !levels->ActiveMission()->Goal.empty())
+    return levels->ActiveMission()->Goal;
+  return "Eliminate " + std::to_string(totalenemies) + (totalenemies == 1 ? " target" : " targets");
+}
+
+bool GameManager::won() const { return totalenemies > 0 && enemyDeadCount >= totalenemies; }
 
 void GameManager::ShowCounter() {
   if (Text* t = txtTarget.get()) t->text = CounterText();
@@ -133,6 +149,9 @@ void GameManager::OnDieEnemy() {
   ++enemyDeadCount;
   ShootBullet* shooter = ShootBullet::ins.get();
   if (enemyDeadCount == totalenemies) {
+    // Nothing the enemies do can take the win away any more.
+    if (GameObject* p = player.get())
+      if (auto* fps = p->GetComponent<FpsPlayer>()) fps->invulnerable = true;
     if (shooter && shooter->isActivateLastBullet) {
       ShootBullet::lastEnemy = true;
       FilmFinalKill();
@@ -182,7 +201,11 @@ void GameManager::FilmFinalKill() {
 void GameManager::Update() {
   if (isMissionFailed) {
     isMissionFailed = false;
-    StartCoroutine(GameOver(kEndingDelay));
+    // Once the last target is down the mission is won, whatever happens to the player after.
+    if (won())
+      Log::Info("player down after the last kill; the mission stays won");
+    else
+      StartCoroutine(GameOver(kEndingDelay));
   }
   if (isMissionCompleted) {
     isMissionCompleted = false;

@@ -45,6 +45,8 @@ class GameManager : public Component {
   std::string winLevelComplete = "PopupLevelComplete";
   bool isFinished = false;
   Handle<GameObject> winInstruction;
+  // The key legend of the briefing, shown on the game's first mission.
+  Handle<GameObject> keyLegend;
   Handle<Text> missionNoText;
   Handle<Text> missionTitleText;
   Handle<Text> missionDetailText;
@@ -74,6 +76,10 @@ class GameManager : public Component {
   static std::string MissionNumberText(int id);
   // The counter text, "2/5".
   std::string CounterText() const;
+  // The mission's goal as the banner shows it when play starts ("Eliminate 2 targets").
+  std::string GoalText() const;
+  // Every counted target is down: from then on the mission cannot be lost.
+  bool won() const;
   // The open popups this controller created (pause popups stay until disposed).
   int popupsCreated() const { return popupsCreated_; }
   bool typing() const { return typing_; }

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/Config.h"
 #include "platform/ui/Button.h"
 #include "play/GameManager.h"
 #include "play/PopupGameplay.h"
@@ -12,6 +13,60 @@ namespace ls {
 void MissionControls::PressVirtual(const std::string& name) {
   Input::QueueButton(name, true);
   releases_.push_back(name);
+}
+
+PopupGameplay* MissionControls::OpenPause() {
+  PopupGameplay* top = nullptr;
+  for (auto& p : PopupGameplay::Open())
+    if (p && p->gameObject()->activeInHierarchy()) top = p.get();
+  return top && top->popup == PopupGameplay::Popup::Pause ? top : nullptr;
+}
+
+std::string MissionControls::KeyLegend() {
+  struct Row {
+    const char* label;
+    std::vector<const char*> buttons;  // several: one key of each, side by side ("W A S D")
+    const char* more = "";
+  };
+  const Row rows[] = {
+      {"Fire", {"Fire"}},
+      {"Zoom", {"Zoom"}},
+      {"Closer", {}, "wheel, while zoomed"},
+      {"Hold breath", {"HoldBreath"}},
+      {"Reload", {"Reload"}},
+      {"Auto fire", {"AutoFire"}},
+      {"Weapons", {"Weapon1", "Weapon2", "Weapon3"}, ", wheel"},
+      {"Move", {"Vertical+", "Horizontal-", "Vertical-", "Horizontal+"}},
+      {"Crouch", {"Crouch"}},
+      {"Pause", {"Pause"}},
+  };
+  const auto& bindings = Config::Current().bindings;
+  std::string out;
+  for (const Row& r : rows) {
+    // The keyboard and mouse keys first (two at most per button), then the first pad button.
+    std::vector<std::string> keys;
+    std::string pad;
+    for (const char* b : r.buttons) {
+      auto it = bindings.find(b);
+      if (it == bindings.end()) continue;
+      int taken = 0;
+      for (const std::string& k : it->second) {
+        if (k.starts_with("Pad ")) {
+          if (pad.empty()) pad = k;
+        } else if (taken < (r.buttons.size() > 1 ? 1 : 2)) {
+          keys.push_back(k);
+          ++taken;
+        }
+      }
+    }
+    if (keys.empty() && pad.empty() && !*r.more) continue;
+    std::string line = std::string(r.label) + ": ";
+    for (size_t i = 0; i < keys.size(); ++i) line += (i ? (r.buttons.size() > 1 ? " " : ", ") : "") + keys[i];
+    line += r.more;
+    if (!pad.empty()) line += (keys.empty() ? "" : " / ") + pad;
+    out += (out.empty() ? "" : "\n") + line;
+  }
+  return out;
 }
 
 Button* MissionControls::OpenPopupButton() {
@@ -37,6 +92,8 @@ void MissionControls::Update() {
   bool rating = rate && rate->activeInHierarchy();
   bool playing = game && !briefing && !rating && !popupButton && !game->isFinished;
 
+  PopupGameplay* pause = OpenPause();
+  bool pausePressed = Input::GetButtonDown("Pause") || Input::GetButtonDown("Back");
   if (Input::GetButtonDown("Submit")) {
     if (popupButton) {
       popupButton->Click();
@@ -45,10 +102,19 @@ void MissionControls::Update() {
     } else if (briefing) {
       start->Click();
     }
-  } else if (playing && (Input::GetButtonDown("Pause") || Input::GetButtonDown("Back"))) {
+  } else if (playing && pausePressed) {
     game->BtnPause();
+  } else if (pause && pausePressed) {
+    // The key that opened the pause popup closes it again, as its Resume button does.
+    pause->BtnResume();
+  } else if (playing && Input::GetButtonDown("AutoFire")) {
+    game->SetAutoFire();
   }
   Input::SetCursorLocked(playing);
+  // The on-screen controls are for touch: the first touch shows them, a mouse, key or pad hides them.
+  bool touch = Input::touchActive();
+  for (auto& c : touchOnly)
+    if (GameObject* g = c.get(); g && g->activeSelf() != touch) g->SetActive(touch);
 }
 
 void MissionControls::OnDestroy() { Input::SetCursorLocked(false); }

@@ -118,14 +118,20 @@ void PopupGameplay::PlayTheme() {
     if (AudioSource* theme = s->Theme.get()) theme->Play();
 }
 
+float PopupGameplay::ResumedScale() {
+  // The final-kill film holds the game frozen until it ends; a popup closed over it gives it back so.
+  ShootBullet* film = ShootBullet::ins.get();
+  return film && film->flying() ? 0.0f : 1.0f;
+}
+
 void PopupGameplay::BtnResume() {
-  Time::SetTimeScale(1);
+  Time::SetTimeScale(ResumedScale());
   LogEvent("Resume_button_GamePlayScreen");
   Dispose();
 }
 
 void PopupGameplay::Dispose() {
-  Time::SetTimeScale(1);
+  Time::SetTimeScale(ResumedScale());
   Destroy(gameObject());
 }
 

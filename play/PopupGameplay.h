@@ -42,6 +42,7 @@ class PopupGameplay : public Component {
   // The pause popup's switch for the setting "Bullet camera on the final kill".
   Handle<Text> txtBulletCam;
 
+  // Both give the game back at full speed, or frozen while the final-kill film still runs.
   void BtnResume();
   void Dispose();
   void BtnMainMenu();
@@ -57,6 +58,8 @@ class PopupGameplay : public Component {
 
   // What the success popup pays: the first-win coins and both bonuses of the scene.
   static int Total(int firstReward, int headShotScore, int bodyShotScore);
+  // The time scale a closed popup leaves: 1, or 0 during the final-kill film.
+  static float ResumedScale();
 
   // Once, when created: takes the managers from the managers object.
   void Awake() override;

@@ -21,6 +21,7 @@
 #include "platform/ui/UiStyle.h"
 #include "play/GameManager.h"
 #include "play/MissionControls.h"
+#include "play/MissionHud.h"
 #include "play/PlayerAnimations.h"
 #include "play/ReloadHandler.h"
 #include "play/Rotate.h"
@@ -91,6 +92,7 @@ void MissionSceneBuilder::Build(const MissionSceneLayout& plan, const MissionLoo
   b.Player();
   b.Cameras();
   b.Controls();
+  b.Hud();
   b.ScopeOnWeapons();
   b.Briefing();
   b.RateQuestion();
@@ -179,8 +181,8 @@ void MissionSceneBuilder::Player() {
   // Awake has not run yet inside the builder, so the view is found by name.
   Transform* view = player_->transform()->Find("MainCamera");
   GameObject* sway = GameObject::Create("Sway", view);
-  auto* stability = sway->AddComponent<WeaponStability>();
-  stability->aimView = view->gameObject();
+  stability_ = sway->AddComponent<WeaponStability>();
+  stability_->aimView = view->gameObject();
   pose_ = GameObject::Create("WeaponPose", view);
   pose_->tag = "Weapon";
   // Every weapon of the game once, the store's equipped one first, in its skin; the arsenal's selected
@@ -287,6 +289,125 @@ void MissionSceneBuilder::Controls() {
   zoomSlider_->handleRect = handle->GetComponent<RectTransform>();
   zoomSlider_->SetValue(100);
   Ui::Line(sliderGo->transform(), "Caption", "ZOOM", {0.5f, 0}, {0, -20}, {90, 24}, UiStyle::kSmallSize);
+  for (const char* name :
+       {"FireButton", "ZoomButton", "ReloadButton", "PauseButton", "AutoFireButton", "ZoomSlider"})
+    if (Transform* t = controls_->transform()->Find(name)) inputs_->touchOnly.emplace_back(t->gameObject());
+}
+
+void MissionSceneBuilder::Hud() {
+  // Over the view and under the popups; it shows while the in-play controls do.
+  GameObject* hud = UiFactory::Node("Hud", canvas_->transform(), {0.5f, 0.5f}, {0, 0}, {1280, 720});
+  hud->GetComponent<RectTransform>()->SetStretch();
+  Transform* h = hud->transform();
+  auto* m = GameObject::Create("MissionHud")->AddComponent<MissionHud>();
+  m->root = hud;
+  m->controls = controls_;
+  m->player = player_;
+  m->weapons = player_->GetComponent<WeaponOrder>();
+  m->stability = stability_;
+  auto bar = [](const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Color color) {
+    GameObject* back = UiFactory::Panel(name, parent, anchor, pos, size, {0.05f, 0.06f, 0.08f, 0.7f});
+    auto* bg = back->GetComponent<Image>();
+    bg->raycastTarget = false;
+    bg->cornerRadius = size.y * 0.5f;
+    GameObject* fill = UiFactory::Fill("Fill", back->transform(), color);
+    auto* img = fill->GetComponent<Image>();
+    img->type = ImageType::Filled;
+    img->raycastTarget = false;
+    img->cornerRadius = size.y * 0.5f;
+    return img;
+  };
+
+  // The red flash of a hit taken, drawn first so that the rest reads over it.
+  GameObject* flash = UiFactory::Fill("HitFlash", h, {0.85f, 0.05f, 0.03f, 0.55f});
+  auto* flashImg = flash->GetComponent<Image>();
+  flashImg->type = ImageType::Vignette;
+  flashImg->raycastTarget = false;
+  flash->SetActive(false);
+  m->hitFlash = flash;
+
+  // Hit points at the bottom left of centre, ammunition at the right, the corners left to touch.
+  Ui::Line(h, "HealthCaption", "HEALTH", {0.5f, 1}, {-330, -74}, {120, 22}, UiStyle::kSmallSize - 2,
+           UiStyle::kMuted, TextAnchor::MiddleLeft);
+  m->healthFill = bar("HealthBar", h, {0.5f, 1}, {-280, -46}, {220, 18}, {0.35f, 0.85f, 0.4f, 1});
+  m->health = Ui::Line(h, "Health", "100", {0.5f, 1}, {-130, -46}, {80, 40}, UiStyle::kBodySize + 4,
+                       UiStyle::kText, TextAnchor::MiddleLeft);
+  m->health->bold = true;
+  Ui::Line(h, "AmmoCaption", "AMMO", {0.5f, 1}, {250, -74}, {160, 22}, UiStyle::kSmallSize - 2,
+           UiStyle::kMuted, TextAnchor::MiddleRight);
+  m->ammo = Ui::Line(h, "Ammo", "0 / 0", {0.5f, 1}, {250, -46}, {160, 40}, UiStyle::kBodySize + 4,
+                     UiStyle::kText, TextAnchor::MiddleRight);
+  m->ammo->bold = true;
+  GameObject* autoFire = UiFactory::Node("AutoFire", h, {0.5f, 1}, {0, -46}, {200, 30});
+  Ui::Line(autoFire->transform(), "Text", "AUTO FIRE", {0.5f, 0.5f}, {0, 0}, {200, 30}, UiStyle::kSmallSize,
+           UiStyle::kAccent)
+      ->bold = true;
+  m->autoFire = autoFire;
+
+  // Under the crosshair: the reload, the empty rifle, the breath.
+  GameObject* reload = UiFactory::Node("Reload", h, {0.5f, 0.5f}, {0, 64}, {180, 40});
+  Ui::Line(reload->transform(), "Caption", "RELOADING", {0.5f, 0}, {0, 8}, {180, 20},
+           UiStyle::kSmallSize - 2);
+  m->reloadFill = bar("Bar", reload->transform(), {0.5f, 0}, {0, 28}, {160, 8}, UiStyle::kAccent);
+  reload->SetActive(false);
+  m->reload = reload;
+  Text* empty = Ui::Line(h, "OutOfAmmo", "Out of ammunition", {0.5f, 0.5f}, {0, 110}, {400, 36},
+                         UiStyle::kBodySize, UiStyle::kDanger);
+  empty->bold = true;
+  empty->gameObject()->SetActive(false);
+  m->outOfAmmo = empty->gameObject();
+  GameObject* breath = UiFactory::Node("Breath", h, {0.5f, 0.5f}, {0, 150}, {180, 36});
+  Ui::Line(breath->transform(), "Caption", "BREATH", {0.5f, 0}, {0, 8}, {180, 20}, UiStyle::kSmallSize - 2,
+           UiStyle::kMuted);
+  m->breathFill = bar("Bar", breath->transform(), {0.5f, 0}, {0, 26}, {160, 8}, {0.55f, 0.8f, 1, 1});
+  breath->SetActive(false);
+  m->breath = breath;
+
+  // The shooter's mark on a ring round the crosshair, with where he stands in words.
+  GameObject* arrow = UiFactory::Panel("HitArrow", h, {0.5f, 0.5f}, {0, -170}, {30, 30}, UiStyle::kDanger);
+  if (auto* img = arrow->GetComponent<Image>()) {
+    img->cornerRadius = 15;
+    img->raycastTarget = false;
+    img->borderWidth = 3;
+    img->borderColor = {1, 0.85f, 0.8f, 1};
+  }
+  m->hitArrowText = Ui::Line(arrow->transform(), "Text", "", {0.5f, 1}, {0, 14}, {160, 22},
+                             UiStyle::kSmallSize - 2, UiStyle::kDanger);
+  arrow->SetActive(false);
+  m->hitArrow = arrow;
+
+  // The hit marker: a white cross on the crosshair, a larger red one with a word for a head shot.
+  GameObject* marker = UiFactory::Node("HitMarker", h, {0.5f, 0.5f}, {0, 0}, {80, 80});
+  Ui::Line(marker->transform(), "Cross", "\u00d7", {0.5f, 0.5f}, {0, -3}, {80, 80}, 64)->bold = true;
+  GameObject* head = UiFactory::Node("Head", marker->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120});
+  Ui::Line(head->transform(), "Cross", "\u00d7", {0.5f, 0.5f}, {0, -4}, {120, 120}, 96, UiStyle::kDanger)
+      ->bold = true;
+  Ui::Line(head->transform(), "Text", "HEADSHOT", {0.5f, 1}, {0, 10}, {200, 26}, UiStyle::kSmallSize,
+           UiStyle::kDanger)
+      ->bold = true;
+  head->SetActive(false);
+  marker->SetActive(false);
+  m->hitMarker = marker;
+  m->headMarker = head;
+
+  // The kill confirmation above the crosshair, the goal banner under the counter.
+  m->killText = Ui::Line(h, "Kill", "Target down", {0.5f, 0.5f}, {0, -100}, {400, 44}, UiStyle::kBodySize + 6,
+                         UiStyle::kAccent);
+  m->killText->bold = true;
+  m->kill = m->killText->gameObject();
+  m->kill->SetActive(false);
+  GameObject* goal = UiFactory::Panel("Goal", h, {0.5f, 0}, {0, 124}, {600, 64}, UiStyle::kPanel);
+  if (auto* img = goal->GetComponent<Image>()) {
+    img->cornerRadius = 14;
+    img->raycastTarget = false;
+    img->borderWidth = 2;
+    img->borderColor = UiStyle::kAccent;
+  }
+  m->goalText =
+      Ui::Line(goal->transform(), "Text", "", {0.5f, 0.5f}, {0, 0}, {580, 56}, UiStyle::kBodySize + 4);
+  m->goalText->bold = true;
+  goal->SetActive(false);
+  m->goal = goal;
 }
 
 void MissionSceneBuilder::ScopeOnWeapons() {
@@ -330,6 +451,17 @@ void MissionSceneBuilder::Briefing() {
   detail_ = Ui::Line(card->transform(), "Detail", "", {0, 0}, {290, 200}, {540, 160}, UiStyle::kBodySize - 4,
                      UiStyle::kMuted, TextAnchor::UpperLeft);
   start_ = UiStyle::MakeButton("StartButton", card->transform(), "Start", {0.5f, 1}, {0, -50}, {260, 64});
+  // The keys, beside the card; the controller shows them on the game's first mission.
+  GameObject* keys =
+      UiFactory::Panel("Keys", brief_->transform(), {0, 1}, {330, -500}, {580, 120}, UiStyle::kPanel);
+  if (auto* img = keys->GetComponent<Image>()) {
+    img->cornerRadius = 12;
+    img->raycastTarget = false;
+  }
+  Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0.5f}, {0, 0}, {560, 110},
+           UiStyle::kSmallSize - 4, UiStyle::kText, TextAnchor::MiddleLeft);
+  keys->SetActive(false);
+  keys_ = keys;
   Handle<GameManager> gm = game_;
   Ui::Bind(start_, [gm] {
     if (gm) gm->StartTheGame();
@@ -383,6 +515,7 @@ void MissionSceneBuilder::HandOver() {
   game_->winControls = controls_;
   game_->winRateUs = rate_;
   game_->winInstruction = brief_;
+  game_->keyLegend = keys_;
   game_->missionNoText = missionNo_;
   game_->missionTitleText = title_;
   game_->missionDetailText = detail_;

@@ -22,6 +22,7 @@ class MissionControls;
 class Slider;
 class Text;
 class Transform;
+class WeaponStability;
 
 class MissionSceneBuilder {
  public:
@@ -39,6 +40,7 @@ class MissionSceneBuilder {
   void Player();
   void Cameras();
   void Controls();
+  void Hud();
   void ScopeOnWeapons();
   void Briefing();
   void RateQuestion();
@@ -59,7 +61,9 @@ class MissionSceneBuilder {
   GameManager* game_ = nullptr;
   Image* autoFireIcon_ = nullptr;
   Slider* zoomSlider_ = nullptr;
+  WeaponStability* stability_ = nullptr;
   GameObject* brief_ = nullptr;
+  GameObject* keys_ = nullptr;
   Text* missionNo_ = nullptr;
   Text* title_ = nullptr;
   Text* detail_ = nullptr;

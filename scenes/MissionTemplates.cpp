@@ -10,6 +10,7 @@
 #include "platform/ui/UiStyle.h"
 #include "play/BulletScript.h"
 #include "play/GameManager.h"
+#include "play/MissionControls.h"
 #include "play/PopupGameplay.h"
 #include "play/ShootBullet.h"
 #include "scenes/MissionUi.h"
@@ -75,6 +76,18 @@ void MissionTemplates::Register() {
     });
     if (Transform* t = cam->transform()->Find("Text"))
       p->txtBulletCam = t->gameObject()->GetComponent<Text>();
+    // The keys as the player has bound them, beside the panel.
+    GameObject* keys =
+        UiFactory::Panel("Keys", p->transform(), {1, 0.5f}, {-166, 0}, {300, 560}, UiStyle::kPanel);
+    if (auto* img = keys->GetComponent<Image>()) {
+      img->cornerRadius = 18;
+      img->raycastTarget = false;
+    }
+    Ui::Line(keys->transform(), "Heading", "Keys", {0.5f, 0}, {0, 40}, {280, 40}, UiStyle::kBodySize,
+             UiStyle::kAccent)
+        ->bold = true;
+    Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0}, {0, 300}, {276, 460},
+             UiStyle::kSmallSize - 3, UiStyle::kText, TextAnchor::UpperLeft);
     return p->gameObject();
   });
   Templates::Register("PopupLevelComplete", [](Transform*) {

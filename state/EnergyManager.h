@@ -16,6 +16,9 @@ class EnergyManager : public Component {
   static inline const char* const kEnergyKey = "UserEnergy";
   static inline const char* const kAnchorKey = "PrevDatee";
   static inline const char* const kNoAnchor = "nope";
+  // While the anchor lies ahead of the clock (a clock set back), the moment that was first seen: the
+  // count runs from there, so waiting still pays and moving the clock does not.
+  static inline const char* const kAnchorSeenKey = "PrevDateeSeen";
 
   float EnergyAddInterval = 10.0f;  // wall-clock minutes per point
   int MaxEnergy = 5;

@@ -1,7 +1,10 @@
 // Sound volumes and click sounds.
 #include "state/SoundManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <string>
 
 #include "platform/engine/Runtime.h"
 #include "platform/store/Prefs.h"
@@ -56,10 +59,20 @@ void SoundManager::PlayEffect(const std::string& clip, Vec3 position, float volu
   AudioSource::PlayClipAtPoint(clip, position, v, spatial);
 }
 
+float SoundManager::StoredVolume(const char* key) {
+  const float stored = Prefs::GetFloat(key, 1);
+  if (stored >= 0 && stored <= 1) return stored;
+  // NaN fails both tests and counts as full volume, the default.
+  const float kept = std::isnan(stored) ? 1.0f : std::clamp(stored, 0.0f, 1.0f);
+  Log::Warning(std::string(key) + " " + std::to_string(stored) + " is outside 0..1; kept as " +
+               std::to_string(kept));
+  return kept;
+}
+
 void SoundManager::Start() {
   Instance = this;
-  SetMusicVolume(Prefs::GetFloat("MusicVolume", 1));
-  SetOtherVolume(Prefs::GetFloat("OtherVolume", 1));
+  SetMusicVolume(StoredVolume("MusicVolume"));
+  SetOtherVolume(StoredVolume("OtherVolume"));
   UpdateVolumes();
 }
 

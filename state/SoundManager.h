@@ -56,6 +56,8 @@ class SoundManager : public Component {
   static void RegisterTemplates();
 
  private:
+  // A stored volume, clamped to 0..1 with a warning when the save holds something else (NaN: 1).
+  static float StoredVolume(const char* key);
   void PlayClick(const std::string& templateName);
 };
 

@@ -135,6 +135,46 @@ TEST_F(ConfigFile, AMissingFileGivesTheDefaultsAndBadLinesAreLoggedWithTheFile) 
   EXPECT_TRUE(Log::Contains(path.string() + " line 2: 'width: 3' is not a 'name = value' line"));
 }
 
+// Every control of play has a key and a pad button by default, and the file rebinds each of them.
+TEST_F(ConfigFile, EveryControlHasAKeyAndAPadButtonAndTheFileRebindsThem) {
+  struct Case {
+    const char* button;
+    std::vector<std::string> defaults;
+    const char* rebound;  // what the file says
+    std::vector<std::string> after;
+  } cases[] = {
+      {"Fire", {"Mouse Left", "Space", "Pad RT"}, "Mouse Left, Pad Up", {"Mouse Left", "Pad Up"}},
+      {"Zoom", {"Mouse Right", "Z", "Pad LT"}, "x", {"X"}},
+      {"Reload", {"R", "Pad X"}, "t, pad down", {"T", "Pad Down"}},
+      {"AutoFire", {"F", "Pad Back"}, "G", {"G"}},
+      {"HoldBreath", {"Left Shift", "Pad LeftStick"}, "Mouse X1, Pad Right", {"Mouse X1", "Pad Right"}},
+      {"Pause", {"Escape", "P", "Pad Start"}, "Escape, Pad Back", {"Escape", "Pad Back"}},
+      {"NextWeapon", {"Pad RB"}, "E, Pad RB", {"E", "Pad RB"}},
+  };
+  std::string file = "# mine\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    EXPECT_EQ(Config::DefaultBindings().at(c.button), c.defaults);
+    file += std::string("bind.") + c.button + " = " + c.rebound + "\n";
+  }
+  EXPECT_TRUE(Config().SharedKeys().empty()) << Config().SharedKeys().front();
+  auto path = dir_ / "longshot.cfg";
+  std::filesystem::create_directories(dir_);
+  std::ofstream(path) << file;
+  Config c = Config::Load(path);
+  for (const Case& tc : cases) EXPECT_EQ(c.bindings.at(tc.button), tc.after) << tc.button;
+  // Pause took "Pad Back" from auto fire, which moved to G: nothing is shared yet. A second action on
+  // one key is logged with the file.
+  EXPECT_TRUE(c.SharedKeys().empty()) << c.SharedKeys().front();
+  std::ofstream(path, std::ios::app) << "bind.Crouch = Pad Right\n";
+  Log::Clear();
+  Config shared = Config::Load(path);
+  ASSERT_EQ(shared.SharedKeys().size(), 1u);
+  EXPECT_EQ(shared.SharedKeys()[0],
+            "key 'Pad Right' is bound to Crouch and HoldBreath; a press drives all of them");
+  EXPECT_TRUE(Log::Contains(path.string() + ": key 'Pad Right' is bound to Crouch and HoldBreath"));
+}
+
 TEST_F(ConfigFile, TheDefaultPathFollowsXdgConfigHome) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   std::string saved = old ? old : "";

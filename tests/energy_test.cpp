@@ -1,7 +1,11 @@
 // Energy: the wall-clock catch-up, the delayed refill, the cap, the anchor and the countdown label.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <locale>
+#include <optional>
+#include <vector>
 
 #include "platform/clock/LocalDateTime.h"
 #include "platform/ui/Text.h"
@@ -30,7 +34,7 @@ class EnergyTest : public GameFixture {
     Frames(1);
     return e;
   }
-  static std::string At(std::chrono::system_clock::time_point t) { return LocalDateTime::Format(t); }
+  static std::string At(std::chrono::system_clock::time_point t) { return LocalDateTime::FormatInstant(t); }
   std::chrono::system_clock::time_point now;
 };
 
@@ -53,7 +57,8 @@ TEST_F(EnergyTest, CatchUpOverTheStoredAnchor) {
       {"missing anchor starts one now", 2, Missing, 0, "", 2, 600, 0},
       {"unreadable anchor counts as none", 2, Text, 0, "14.03.2026 11:00", 2, 600, 0},
       {"out-of-range anchor counts as none", 1, Text, 0, "2026-13-40 99:00:00", 1, 600, 0},
-      {"clock set back before the anchor", 2, Minus, -3600, "", 2, 600, 0},
+      // The anchor is kept; the count runs from now, when it was first seen ahead.
+      {"clock set back before the anchor", 2, Minus, -3600, "", 2, 600, -3600},
       {"negative balance climbs", -3, Minus, 25 * 60, "", -1, 300, 5 * 60},
       {"sixty years away fills to the cap", 0, Minus, 60 * 365 * 24 * 3600, "", 5, 0, -3},
       {"full balance clears the anchor", 5, Minus, 25 * 60, "", 5, 0, -2},
@@ -74,7 +79,7 @@ TEST_F(EnergyTest, CatchUpOverTheStoredAnchor) {
     EXPECT_EQ(e->IsInvoking("AddEnergyByTime"), c.energy < 5);
     if (c.anchorAgoSeconds == -2) {
       EXPECT_FALSE(Prefs::HasKey("PrevDatee"));
-    } else if (c.anchorAgoSeconds >= 0) {
+    } else if (c.anchorAgoSeconds >= 0 || c.anchorAgoSeconds < -3) {
       EXPECT_EQ(Prefs::GetString("PrevDatee"), At(now - seconds(c.anchorAgoSeconds)));
     }
     Destroy(e->gameObject());
@@ -123,7 +128,7 @@ TEST_F(EnergyTest, DelayedRefillRunsInGameTimeAndLogs) {
   clock.Advance(60);
   Seconds(61);
   EXPECT_EQ(e->Energy(), 4);
-  EXPECT_TRUE(Log::Contains("added on: " + At(clock.Now())));
+  EXPECT_TRUE(Log::Contains("added on: " + LocalDateTime::Format(clock.Now())));
   EXPECT_EQ(Prefs::GetString("PrevDatee"), At(clock.Now()));
   EXPECT_EQ(EnergyManager::RemainingTime, 600);
   Seconds(601);
@@ -152,6 +157,143 @@ TEST_F(EnergyTest, PausingAndResumingAHundredTimesAddsNothingExtra) {
   e->OnApplicationPause(false);
   EXPECT_EQ(e->Energy(), 2);
   EXPECT_EQ(EnergyManager::RemainingTime, 600);
+}
+
+// Mended: a clock set back rewrote the anchor to the earlier time, so moving it forward again paid for
+// a day that never passed; local-time anchors read across a daylight-saving change or a zone change
+// granted or took points; anchors before about 1734 overflowed the arithmetic.
+TEST_F(EnergyTest, ClockMovesGrantOnlyTheRealTimeThatPassed) {
+  struct Step {
+    double clockSeconds;  // the wall clock moves by this much, then the game resumes
+    const char* zone;     // the zone in force from this step on (null: unchanged)
+  };
+  struct Case {
+    const char* what;
+    const char* zone;
+    const char* start;   // the wall clock at the start, an instant
+    const char* anchor;  // stored before the start (null: the game starts one now)
+    std::vector<Step> steps;
+    int energy;  // after the last step, from 2 of 5
+  } cases[] = {
+      {"back a day", "Europe/Berlin", "2026-06-10 10:00:00 +0000", nullptr, {{-86400, nullptr}}, 2},
+      {"back a day and forward again",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       nullptr,
+       {{-86400, nullptr}, {86400, nullptr}},
+       2},
+      {"back and forward three times",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       nullptr,
+       {{-86400, nullptr},
+        {86400, nullptr},
+        {-86400, nullptr},
+        {86400, nullptr},
+        {-86400, nullptr},
+        {86400, nullptr}},
+       2},
+      {"back, 25 minutes pass, forward again",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       nullptr,
+       {{-86400, nullptr}, {1500, nullptr}, {86400, nullptr}},
+       4},
+      {"forward 25 minutes", "Europe/Berlin", "2026-06-10 10:00:00 +0000", nullptr, {{1500, nullptr}}, 4},
+      {"forward a year",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       nullptr,
+       {{365 * 86400.0, nullptr}},
+       5},
+      // 01:50 summer time, then 25 minutes later 01:45 standard time (the clocks go back half an hour).
+      {"Lord Howe's fall-back",
+       "Australia/Lord_Howe",
+       "2026-04-04 14:50:00 +0000",
+       nullptr,
+       {{1500, nullptr}},
+       4},
+      // 02:50 summer time, then 02:15 winter time.
+      {"Berlin's fall-back", "Europe/Berlin", "2026-10-25 00:50:00 +0000", nullptr, {{1500, nullptr}}, 4},
+      // 01:50 winter time, then 03:15 summer time.
+      {"Berlin's spring-forward",
+       "Europe/Berlin",
+       "2026-03-29 00:50:00 +0000",
+       nullptr,
+       {{1500, nullptr}},
+       4},
+      {"a flight from Berlin to New York",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       nullptr,
+       {{1500, "America/New_York"}},
+       4},
+      {"a local-time anchor of an older save",
+       "UTC",
+       "2026-06-10 10:00:00 +0000",
+       "2026-06-10 09:35:00",
+       {},
+       4},
+      {"an anchor in 1901 fills the balance",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       "1901-01-01 00:00:00",
+       {},
+       5},
+      {"an anchor before 1900 is unreadable",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       "1733-01-01 00:00:00",
+       {{599, nullptr}},
+       2},
+      {"an anchor after 9999 is unreadable",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       "99999-01-01 00:00:00",
+       {{601, nullptr}},
+       3},
+      {"a far-future anchor waits one interval",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       "2250-01-01 00:00:00 +0000",
+       {{601, nullptr}},
+       3},
+      {"a far-future anchor then the clock far back",
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       "2250-01-01 00:00:00 +0000",
+       {{-120 * 365 * 86400.0, nullptr}, {1500, nullptr}},
+       4},
+  };
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> savedZone = saved ? std::optional<std::string>(saved) : std::nullopt;
+  auto useZone = [](const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    useZone(c.zone);
+    store = MemoryStore();
+    ASSERT_TRUE(clock.SetLocal(c.start));
+    Prefs::SetInt("UserEnergy", 2);
+    if (c.anchor) Prefs::SetString("PrevDatee", c.anchor);
+    EnergyManager* e = Create();
+    for (const Step& step : c.steps) {
+      if (step.zone) useZone(step.zone);
+      clock.Advance(step.clockSeconds);
+      e->OnApplicationPause(false);
+    }
+    EXPECT_EQ(e->Energy(), c.energy);
+    EXPECT_EQ(Prefs::GetInt("UserEnergy"), c.energy);
+    Destroy(e->gameObject());
+    Frames(1);
+  }
+  if (savedZone)
+    setenv("TZ", savedZone->c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 // Thousands grouped with dots and a comma for decimals: what a number-formatting anchor would trip on.

@@ -1,7 +1,11 @@
 // The main menu, the top bar and the menu popups, driven through their buttons as a player would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "menus/DailyRewardPanel.h"
 #include "menus/ExchangePopup.h"
@@ -422,6 +426,101 @@ TEST_F(MenusTest, RewardTextsAndCreditsByType) {
   Seconds(5.5);
   EXPECT_EQ(Coins()->Coin(), 500);
   EXPECT_EQ(Diamonds()->Diamond(), 15);
+}
+
+// Mended: a claim found ahead of the clock counted as no wait, so claim, clock back a day, claim, forward
+// a day, claim... paid five times in no real time; a claim made a year ahead blocked the daily reward
+// for a year once the clock came back; claim times before about 1734 overflowed.
+TEST_F(MenusTest, RewardClocksPayOnlyForRealTime) {
+  enum Reward { Timed, Daily };
+  constexpr double H = 3600, D = 24 * H;
+  struct Case {
+    const char* what;
+    Reward reward;
+    const char* zone;
+    const char* start;
+    std::vector<double> steps;  // 0: claim; otherwise move the clock by that many seconds
+    int paid;                   // claims that paid
+  } cases[] = {
+      {"timed: back and forward a day, claiming each time",
+       Timed,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {0, -D, 0, D, 0, -D, 0, D, 0},
+       1},
+      {"timed: back a day waits one interval from then",
+       Timed,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {0, -D, 4 * H - 1, 0, 1, 0},
+       2},
+      {"timed: a claim a year ahead waits one interval",
+       Timed,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {365 * D, 0, -365 * D, 0, 4 * H, 0},
+       2},
+      {"timed: across Lord Howe's fall-back",
+       Timed,
+       "Australia/Lord_Howe",
+       "2026-04-04 13:00:00 +0000",
+       {0, 4 * H - 60, 0, 60, 0},
+       2},
+      {"timed: across Berlin's spring-forward",
+       Timed,
+       "Europe/Berlin",
+       "2026-03-29 00:00:00 +0000",
+       {0, 3 * H, 0, H, 0},
+       2},
+      {"daily: back and forward a day, claiming each time",
+       Daily,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {0, -D, 0, D, 0, -D, 0, D, 0},
+       1},
+      {"daily: a claim a year ahead, then the clock back",
+       Daily,
+       "Europe/Berlin",
+       "2026-06-10 10:00:00 +0000",
+       {365 * D, 0, -365 * D, 0, D, 0},
+       2},
+      {"daily: the next day pays", Daily, "Europe/Berlin", "2026-06-10 10:00:00 +0000", {0, D, 0, 0}, 2},
+  };
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> savedZone = saved ? std::optional<std::string>(saved) : std::nullopt;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setenv("TZ", c.zone, 1);
+    tzset();
+    store = MemoryStore();
+    ASSERT_TRUE(clock.SetLocal(c.start));
+    int paid = 0;
+    for (double step : c.steps) {
+      if (step != 0) {
+        clock.Advance(step);
+        // The open panel looks at once, as it does every frame.
+        c.reward == Timed ? DailyRewards::CanClaimTimed(clock.Now())
+                          : DailyRewards::CanClaimDaily(clock.Now());
+        continue;
+      }
+      bool claimed = c.reward == Timed ? DailyRewards::ClaimTimed(clock.Now()).has_value()
+                                       : DailyRewards::ClaimDaily(clock.Now()).has_value();
+      paid += claimed ? 1 : 0;
+    }
+    EXPECT_EQ(paid, c.paid);
+  }
+  if (savedZone)
+    setenv("TZ", savedZone->c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+
+  // Claim times the clock cannot have written read as no claim at all.
+  for (const char* text : {"1733-01-01 00:00:00", "0001-01-01 00:00:00", "99999-01-01 00:00:00"}) {
+    SCOPED_TRACE(text);
+    Prefs::SetString(DailyRewards::kTimedLastKey, text);
+    EXPECT_TRUE(DailyRewards::CanClaimTimed(clock.Now()));
+  }
 }
 
 TEST_F(MenusTest, TimedRewardComesBackEveryFewHours) {

@@ -207,6 +207,100 @@ TEST_F(MissionRulesTest, ZoomingOutBeforeTheWeaponIsUpNeverShowsTheOverlay) {
   EXPECT_TRUE(player->weaponCamera()->enabled());
 }
 
+// Two weapons on the kit, the scope on both; the wheel zooms while zoomed and switches otherwise.
+TEST_F(MissionRulesTest, TheWheelZoomsWhileZoomedAndSwitchesWeaponsOtherwise) {
+  MakePlayer();
+  FpsWeapon* second = FpsWeapon::Build(player, {});
+  WeaponOrder* order = player->GetComponent<WeaponOrder>();
+  order->AddSlot(second, true);
+  GameObject* overlay = GameObject::Create("Scope");
+  overlay->SetActive(false);
+  auto* slider = GameObject::Create("ZoomSlider")->AddComponent<Slider>();
+  slider->SetRange(10, 100);
+  slider->SetValue(100);
+  for (FpsWeapon* w : {weapon, second}) {
+    auto* scope = w->gameObject()->AddComponent<ScopeHandler>();
+    scope->scopeImage = overlay;
+    scope->zoomSlider = slider;
+  }
+  Frames(2);
+  ASSERT_EQ(order->current(), 0);
+  auto wheel = [&](float notches) {
+    Input::QueueScroll(notches);
+    Frames(2);
+  };
+  Press("Zoom");
+  Seconds(0.3);
+  ASSERT_TRUE(ScopeHandler::toggleZoom);
+  // Each notch away narrows the view by an eighth of the slider's range, down to its end and no further.
+  struct Step {
+    float notches;
+    float slider;
+  } steps[] = {{1, 88.75f}, {2, 66.25f}, {4, 21.25f}, {1, 10}, {3, 10}, {-1, 21.25f}, {-20, 100}};
+  float lastFov = weapon->settings.zoomedFov;
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.notches);
+    wheel(st.notches);
+    EXPECT_EQ(order->current(), 0) << "the weapon in hand stays";
+    EXPECT_TRUE(ScopeHandler::toggleZoom);
+    EXPECT_FLOAT_EQ(slider->value(), st.slider);
+    float fov = weapon->settings.zoomedFov;
+    EXPECT_FLOAT_EQ(fov, st.slider * 0.3f);
+    if (st.notches > 0 && st.slider > 10) EXPECT_LT(fov, lastFov) << "narrower each notch";
+    lastFov = fov;
+  }
+  // Unzoomed, the wheel switches between the owned weapons again.
+  Press("Zoom");
+  ASSERT_FALSE(ScopeHandler::toggleZoom);
+  wheel(1);
+  EXPECT_EQ(order->current(), 1);
+  wheel(-1);
+  EXPECT_EQ(order->current(), 0);
+}
+
+TEST_F(MissionRulesTest, HoldingTheBreathSteadiesTheSwayForFourSecondsThenItComesBackStronger) {
+  auto* sway = GameObject::Create("Sway")->AddComponent<WeaponStability>();
+  sway->stabilityFactor = 20;
+  Frames(2);
+  using B = WeaponStability::Breath;
+  auto swayNow = [&] {
+    Vec3 full = WeaponStability::SwayAt(Time::time(), 20);
+    return std::abs(full.x) > 0.05f ? sway->StabilityPos.x / full.x : sway->swayScale();
+  };
+  Input::QueueButton("HoldBreath", true);
+  struct Check {
+    double at;  // seconds since the hold began
+    B state;
+    float scale;
+    float meter;
+  } checks[] = {
+      {1, B::Held, 0.2f, 0.75f},     {3.9, B::Held, 0.2f, 0.025f}, {4.5, B::Winded, 1.6f, 0.25f},
+      {5.9, B::Winded, 1.6f, 0.95f}, {6.5, B::Normal, 1, 1},
+  };
+  double t = 0;
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.at);
+    Seconds(c.at - t);
+    t = c.at;
+    EXPECT_EQ(sway->breathState(), c.state);
+    EXPECT_NEAR(swayNow(), c.scale, 0.02f);
+    EXPECT_NEAR(sway->breathMeter(), c.meter, 0.03f);
+  }
+  // Still held after the recovery: nothing until the button is let go and pressed again.
+  Seconds(1);
+  EXPECT_EQ(sway->breathState(), B::Normal);
+  Input::QueueButton("HoldBreath", false);
+  Frames(2);
+  Input::QueueButton("HoldBreath", true);
+  Frames(2);
+  EXPECT_EQ(sway->breathState(), B::Held);
+  // Let go early: the sway is back to normal at once.
+  Input::QueueButton("HoldBreath", false);
+  Frames(2);
+  EXPECT_EQ(sway->breathState(), B::Normal);
+  EXPECT_FLOAT_EQ(sway->swayScale(), 1);
+}
+
 TEST_F(MissionRulesTest, SwayShrinksWithStability) {
   struct Case {
     int stability;

@@ -354,6 +354,51 @@ TEST_F(UiFixture, SliderFollowsTheDragAndMovesItsFill) {
   EXPECT_FLOAT_EQ(s->value(), 50);
 }
 
+// An upright slider, 28 wide and 300 tall like the scope's: the point along its length sets the value
+// and the handle follows it; the point across it does nothing.
+TEST_F(UiFixture, AnUprightSliderTakesItsValueAlongItsLength) {
+  struct Case {
+    SliderDirection direction;
+    Vec2 point;
+    float value;
+    float handleY;  // the handle's centre, canvas pixels
+  } cases[] = {
+      {SliderDirection::TopToBottom, {114, 100}, 10, 100},     // the top end
+      {SliderDirection::TopToBottom, {114, 250}, 55, 250},     // half way
+      {SliderDirection::TopToBottom, {101, 400}, 100, 400},    // the bottom end, at its left edge
+      {SliderDirection::TopToBottom, {114, 900}, 100, 400},    // dragged beyond it
+      {SliderDirection::TopToBottom, {114, 175}, 32.5f, 175},  // a quarter down
+      {SliderDirection::BottomToTop, {114, 175}, 77.5f, 175},  // the other way up
+      {SliderDirection::BottomToTop, {114, 400}, 10, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.point.y) + (c.direction == SliderDirection::TopToBottom ? " down" : " up"));
+    Engine world;
+    UiEvents::Reset();
+    GameObject* canvas = MakeCanvas("C");
+    GameObject* go = MakeImage("ZoomSlider", canvas, {100, 100, 28, 300});
+    auto* s = go->AddComponent<Slider>();
+    s->direction = c.direction;
+    GameObject* handle = GameObject::Create("Handle", go->transform());
+    auto* h = handle->AddComponent<RectTransform>();
+    h->SetAnchor({0.5f, 0.5f}, {0, 0}, {40, 24});
+    s->handleRect = h;
+    s->SetRange(10, 100);
+    s->SetValue(50);
+    // A move across the bar changes nothing: only the length counts.
+    s->SetValueFromPoint({104, 233.333f});
+    float across = s->value();
+    s->SetValueFromPoint({124, 233.333f});
+    EXPECT_FLOAT_EQ(s->value(), across);
+    UiEvents::PointerDown({114, 120});
+    UiEvents::PointerMove(c.point);
+    UiEvents::PointerUp(c.point);
+    EXPECT_NEAR(s->value(), c.value, 1e-3);
+    EXPECT_NEAR(h->WorldRect().center().y, c.handleY, 1e-3);
+    EXPECT_NEAR(h->WorldRect().center().x, 114, 1e-3) << "the handle stays on the bar";
+  }
+}
+
 // --- Input field ---------------------------------------------------------------------------------
 
 TEST_F(UiFixture, InputFieldTakesOnlyWhatItsContentTypeAllows) {

@@ -83,8 +83,8 @@ void MissionSounds::Follow(FpsWeapon* weapon, const std::string& shotClip) {
     SoundManager::PlayEffect(shotClip, Listener(), 0.9f, false);
     if (!hit) return;
     std::string impact = ImpactClipOf(*hit, ActiveCity());
+    // The hit marker's tick is the HUD's, with the marker.
     SoundManager::PlayEffect(impact, hit->point, 0.8f, true);
-    if (impact == "impact_flesh") SoundManager::PlayEffect("hit_marker", Listener(), 0.7f, false);
   });
 }
 

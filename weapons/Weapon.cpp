@@ -1,6 +1,7 @@
 // The weapon's computed statistics and its upgrade tables.
 #include "weapons/Weapon.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -65,6 +66,20 @@ const WeaponUpgrade* Weapon::StepAt(Upgrade part, int32_t level) const {
     for (const WeaponUpgrade& s : t->steps)
       if (s.Level == level) return &s;
   return nullptr;
+}
+
+const WeaponUpgrade* Weapon::NextStep(Upgrade part) const {
+  const int32_t level = LevelOf(part);
+  // A level at the end of the int range has no next step (and its successor would overflow).
+  if (level == std::numeric_limits<int32_t>::max()) return nullptr;
+  return StepAt(part, level + 1);
+}
+
+int32_t Weapon::TopLevel(Upgrade part) const {
+  int32_t top = 0;
+  if (const PartTable* t = TableOf(part))
+    for (const WeaponUpgrade& s : t->steps) top = std::max(top, s.Level);
+  return top;
 }
 
 bool Weapon::AddStep(const WeaponUpgrade& step) {

@@ -46,7 +46,9 @@ class Weapon : public BaseWeapon {
   // The step of `part` at exactly `level`, or null.
   const WeaponUpgrade* StepAt(Upgrade part, int32_t level) const;
   // The step a player would buy next for `part` (its level + 1), or null.
-  const WeaponUpgrade* NextStep(Upgrade part) const { return StepAt(part, LevelOf(part) + 1); }
+  const WeaponUpgrade* NextStep(Upgrade part) const;
+  // The highest level in the part's table; 0 when it has no steps.
+  int32_t TopLevel(Upgrade part) const;
   // Adds a step to its part's table; false (and nothing added) when the level is already there.
   bool AddStep(const WeaponUpgrade& step);
 

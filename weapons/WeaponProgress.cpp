@@ -1,6 +1,11 @@
 // Saved weapon progress in the game's stored-text form.
 #include "weapons/WeaponProgress.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Log.h"
 #include "platform/json/JsonRead.h"
 #include "platform/json/StoredText.h"
 
@@ -43,12 +48,19 @@ void WeaponProgress::Merge(std::vector<Weapon>& weapons, const Entries& entries)
     if (it == entries.end()) continue;
     const UpgradeLevelParseHelper& s = it->second;
     w.UpgradeLevels.emplace();
-    w.SetLevel(Upgrade::Ammo, s.Ammo);
-    w.SetLevel(Upgrade::Body, s.Body);
-    w.SetLevel(Upgrade::Clip, s.Clip);
-    w.SetLevel(Upgrade::Grip, s.Grip);
-    w.SetLevel(Upgrade::Muzzle, s.Muzzle);
-    w.SetLevel(Upgrade::Scope, s.Scope);
+    const std::pair<Upgrade, int32_t> levels[] = {{Upgrade::Ammo, s.Ammo},     {Upgrade::Body, s.Body},
+                                                  {Upgrade::Clip, s.Clip},     {Upgrade::Grip, s.Grip},
+                                                  {Upgrade::Muzzle, s.Muzzle}, {Upgrade::Scope, s.Scope}};
+    for (auto [part, level] : levels) {
+      // A level below 0 or past the part's table is not one a player can have bought.
+      const int32_t top = w.TopLevel(part);
+      const int32_t kept = std::clamp(level, 0, top);
+      if (kept != level)
+        Log::Warning("UserUpgrades: " + w.Name + " " + std::string(Enums::NameOf(part)) + " level " +
+                     std::to_string(level) + " is outside 0.." + std::to_string(top) + "; kept as " +
+                     std::to_string(kept));
+      w.SetLevel(part, kept);
+    }
     w.Purchased = s.Purchased;
   }
 }

@@ -73,6 +73,10 @@ void WeaponsManager::ParseAllWeapons() {
   for (const std::string& p : problems) Log::Error("weapons.json: " + p);
 
   WeaponProgress::Merge(weapons, *saved);
+  // A weapon's "gun" key is never reset, so it stands for the purchase even when the progress
+  // document was lost or is older than the key.
+  for (Weapon& w : weapons)
+    if (!w.Purchased && Prefs::GetInt("gun" + std::to_string(w.ID)) == 1) w.Purchased = true;
   AllWeapons = std::move(weapons);
   SelectedWeapon = nullptr;
   Prefs::SetString(UserUpgradesKey, CreateWeaponDataJson());

@@ -153,6 +153,20 @@ AudioClip HitMarker() {
   return c;
 }
 
+// The head-shot marker: the body marker's tick twice, the second a fifth higher.
+AudioClip HeadMarker() {
+  AudioClip a = HitMarker();
+  AudioClip c = Blank(0.16);
+  for (size_t i = 0; i < a.samples.size() && i < c.samples.size(); ++i) c.samples[i] += a.samples[i];
+  size_t off = static_cast<size_t>(0.06 * kRate);
+  for (size_t i = 0; i + off < c.samples.size(); ++i) {
+    float t = static_cast<float>(i) / kRate;
+    float env = std::exp(-t * 45) * std::min(1.0f, t * 4000);
+    c.samples[i + off] += 0.5f * env * std::sin(kTau * 3525 * t);
+  }
+  return c;
+}
+
 // One key of the briefing's teletype: a dry tap with a little body.
 AudioClip TypeKey() {
   AudioClip c = Blank(0.035);
@@ -311,6 +325,7 @@ std::map<std::string, Entry, std::less<>>& Table() {
     m["impact_water"].generator = [] { return ImpactOf({1100, 0.15f, 14, 0, 0, 140, 0.3f, 0.5f, 37}); };
     m["impact_flesh"].generator = [] { return ImpactOf({250, 0.8f, 28, 0, 0, 110, 0.7f, 0.3f, 36}); };
     m["hit_marker"].generator = HitMarker;
+    m["hit_marker_head"].generator = HeadMarker;
     m["city_ambience"].generator = CityAmbience;
     m["ambience_portside"].generator = PortsideAmbience;
     m["ambience_dustvale"].generator = DustvaleAmbience;

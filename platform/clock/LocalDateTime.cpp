@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace ls {
 namespace {
@@ -32,8 +33,9 @@ bool Char(std::string_view text, size_t& pos, char c) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// "YYYY-MM-DD HH:MM:SS" or with a 'T' between date and time.
-bool ReadIso(std::string_view text, Fields& f) {
+// "YYYY-MM-DD HH:MM:SS" or with a 'T' between date and time, then optionally " +HHMM" (or "-HHMM"),
+// the offset from UTC that makes the text one instant. `offsetMinutes` is set only when given.
+bool ReadIso(std::string_view text, Fields& f, std::optional<int>& offsetMinutes) {
   size_t pos = 0;
   if (!Digits(text, pos, 4, 4, f.year) || !Char(text, pos, '-') || !Digits(text, pos, 2, 2, f.month) ||
       !Char(text, pos, '-') || !Digits(text, pos, 2, 2, f.day))
@@ -42,6 +44,13 @@ bool ReadIso(std::string_view text, Fields& f) {
   if (!Digits(text, pos, 2, 2, f.hour) || !Char(text, pos, ':') || !Digits(text, pos, 2, 2, f.minute) ||
       !Char(text, pos, ':') || !Digits(text, pos, 2, 2, f.second))
     return false;
+  if (pos == text.size()) return true;
+  int hours = 0, minutes = 0;
+  if (!Char(text, pos, ' ') || pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) return false;
+  const int sign = text[pos++] == '-' ? -1 : 1;
+  if (!Digits(text, pos, 2, 2, hours) || !Digits(text, pos, 2, 2, minutes) || hours > 23 || minutes > 59)
+    return false;
+  offsetMinutes = sign * (hours * 60 + minutes);
   return pos == text.size();
 }
 
@@ -65,7 +74,9 @@ bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 
 
 bool InRange(const Fields& f) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (f.year < 1 || f.month < 1 || f.month > 12 || f.hour > 23 || f.minute > 59 || f.second > 59)
+  // Years outside these are not dates a clock of ours wrote: unreadable, like any other garbage.
+  if (f.year < 1900 || f.year > 9999 || f.month < 1 || f.month > 12 || f.hour > 23 || f.minute > 59 ||
+      f.second > 59)
     return false;
   int days = kDays[f.month - 1] + (f.month == 2 && IsLeap(f.year) ? 1 : 0);
   return f.day >= 1 && f.day <= days;
@@ -85,10 +96,37 @@ std::string LocalDateTime::Format(time_point t) {
   return text;
 }
 
+std::string LocalDateTime::FormatInstant(time_point t) {
+  auto seconds = std::chrono::floor<std::chrono::seconds>(t);
+  std::time_t tt = static_cast<std::time_t>(seconds.time_since_epoch().count());
+  std::tm local{};
+  if (!localtime_r(&tt, &local)) return {};
+  const long offset = local.tm_gmtoff / 60;
+  const long shown = offset < 0 ? -offset : offset;
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d %c%02ld%02ld", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                offset < 0 ? '-' : '+', shown / 60, shown % 60);
+  return text;
+}
+
 std::optional<time_point> LocalDateTime::Parse(std::string_view text) {
   Fields f;
-  if (!ReadIso(text, f) && !ReadUs(text, f)) return std::nullopt;
+  std::optional<int> offsetMinutes;
+  if (!ReadIso(text, f, offsetMinutes) && !ReadUs(text, f)) return std::nullopt;
   if (!InRange(f)) return std::nullopt;
+
+  using Seconds = std::chrono::duration<long long>;
+  constexpr long long maxSeconds = std::chrono::duration_cast<Seconds>(time_point::duration::max()).count();
+  constexpr long long minSeconds = std::chrono::duration_cast<Seconds>(time_point::duration::min()).count();
+  if (offsetMinutes) {
+    // One instant whatever the zone or daylight-saving time in force now.
+    auto day = std::chrono::sys_days(std::chrono::year(f.year) / f.month / f.day);
+    long long tt = day.time_since_epoch().count() * 86400LL + f.hour * 3600LL + f.minute * 60LL + f.second -
+                   *offsetMinutes * 60LL;
+    if (tt >= maxSeconds || tt <= minSeconds) return std::nullopt;
+    return time_point(std::chrono::duration_cast<time_point::duration>(Seconds(tt)));
+  }
 
   std::tm local{};
   local.tm_year = f.year - 1900;
@@ -102,10 +140,6 @@ std::optional<time_point> LocalDateTime::Parse(std::string_view text) {
   std::time_t tt = std::mktime(&local);
   // -1 is also a real instant (one second before 1970 UTC); mktime marks success by filling tm_wday.
   if (tt == static_cast<std::time_t>(-1) && local.tm_wday < 0) return std::nullopt;
-
-  using Seconds = std::chrono::duration<long long>;
-  constexpr long long maxSeconds = std::chrono::duration_cast<Seconds>(time_point::duration::max()).count();
-  constexpr long long minSeconds = std::chrono::duration_cast<Seconds>(time_point::duration::min()).count();
   if (tt >= maxSeconds || tt <= minSeconds) return std::nullopt;
   return time_point(std::chrono::duration_cast<time_point::duration>(Seconds(tt)));
 }

@@ -243,7 +243,7 @@ void FpsEnemy::FireAtPlayer() {
     HitEffects::MuzzleFlash(arm, gameObject()->layer);
   PlayAnim("fire");
   animBusyUntil_ = Time::timeAsDouble() + 0.2;
-  if (hit) p->ApplyDamage(difficulty.damage);
+  if (hit) p->ApplyDamage(difficulty.damage, gun);
   firedAtPlayer.Invoke(hit);
 }
 

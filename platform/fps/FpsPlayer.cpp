@@ -97,8 +97,12 @@ Transform* FpsPlayer::view() const {
   return transform()->Find("MainCamera");
 }
 
-bool FpsPlayer::ApplyDamage(float damage) {
-  if (dead_ || !std::isfinite(damage) || damage <= 0) return false;
+bool FpsPlayer::ApplyDamage(float damage) { return Hurt(damage, std::nullopt); }
+bool FpsPlayer::ApplyDamage(float damage, Vec3 from) { return Hurt(damage, from); }
+
+bool FpsPlayer::Hurt(float damage, std::optional<Vec3> from) {
+  if (dead_ || invulnerable || !std::isfinite(damage) || damage <= 0) return false;
+  lastHitFrom_ = from;
   hitPoints -= damage;
   hitFlash_ = 1;
   damaged.Invoke(damage, hitPoints);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -44,6 +45,8 @@ class FpsPlayer : public Component {
   std::function<void()> onDeath;
   // Raised on every hit that counts: the damage and the hit points left.
   Event<float, float> damaged;
+  // While set no hit counts (the game sets it once nothing can change the outcome any more).
+  bool invulnerable = false;
 
   Camera* viewCamera() const;
   Camera* weaponCamera() const;
@@ -52,6 +55,10 @@ class FpsPlayer : public Component {
   // The damage handler: non-positive or non-finite damage and hits after death change nothing.
   // Returns true when the damage counted.
   bool ApplyDamage(float damage);
+  // The same, from a shooter at `from`, which lastHitFrom() then reports.
+  bool ApplyDamage(float damage, Vec3 from);
+  // Where the last counted hit came from, if it had a source.
+  std::optional<Vec3> lastHitFrom() const { return lastHitFrom_; }
   bool isDead() const { return dead_; }
   // 0..1: how red the screen is (short flashes on hits, a steady red in death) for the front end.
   float screenRed() const { return screenRed_; }
@@ -90,6 +97,7 @@ class FpsPlayer : public Component {
   bool ProbeGround(Vec3& normal, Collider*& ground);
   void TryStep(Vec3 direction);
   Coroutine DeathEffect();
+  bool Hurt(float damage, std::optional<Vec3> from);
 
   Handle<Rigidbody> body_;
   Handle<CapsuleCollider> capsule_;
@@ -107,6 +115,7 @@ class FpsPlayer : public Component {
   float screenRed_ = 0;
   float hitFlash_ = 0;
   float viewDrop_ = 0;
+  std::optional<Vec3> lastHitFrom_;
 };
 
 }  // namespace ls

@@ -146,8 +146,9 @@ void FpsWeapon::ApplyHit(const RaycastHit& hit, float damage) {
     if (FpsEnemy* e = zone->enemy.get()) {
       float d = zone->kind == HitZoneKind::Head ? damage * settings.headMultiplier : damage;
       Vec3 from = player_ ? player_->transform()->position() : hit.point;
-      e->ApplyDamage(d, zone->kind, hit.point, from);
+      bool counted = e->ApplyDamage(d, zone->kind, hit.point, from);
       HitEffects::FleshHit(hit.point, hit.normal);
+      if (counted) struck.Invoke(zone->kind, e->isDead());
       return;
     }
     HitEffects::DustPuff(hit.point, hit.normal);

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/fps/HitZone.h"
 #include "platform/fps/WeaponSettings.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -32,6 +33,8 @@ class FpsWeapon : public Component {
 
   // Raised for each shot: the hit when the ray found something.
   Event<const RaycastHit*> fired;
+  // Raised when a shot or strike counted on an enemy: the zone it struck and whether it killed.
+  Event<HitZoneKind, bool> struck;
 
   bool reloading() const { return reloading_; }
   // Seconds of game time when the current reload began.

@@ -1,6 +1,7 @@
 // Daily and timed rewards.
 #include "platform/sdk/DailyRewards.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/clock/LocalDateTime.h"
@@ -57,7 +58,20 @@ int DailyRewards::NextDay(time_point now) {
 
 bool DailyRewards::CanClaimDaily(time_point now) {
   std::string last = Prefs::GetString(kLastDayKey, "");
-  return !ReadableDay(last) || Day(now) > last;
+  if (!ReadableDay(last)) return true;
+  const std::string today = Day(now);
+  if (today > last) {
+    if (Prefs::HasKey(kLastDaySeenKey)) Prefs::DeleteKey(kLastDaySeenKey);
+    return true;
+  }
+  if (today == last) return false;
+  // The claim is on a later day: the next reward comes the day after it was first seen so.
+  std::string seen = Prefs::GetString(kLastDaySeenKey, "");
+  if (!ReadableDay(seen) || seen > today) {
+    Prefs::SetString(kLastDaySeenKey, today);
+    seen = today;
+  }
+  return today > seen;
 }
 
 std::optional<RewardItem> DailyRewards::ClaimDaily(time_point now) {
@@ -65,6 +79,7 @@ std::optional<RewardItem> DailyRewards::ClaimDaily(time_point now) {
   int day = NextDay(now);
   Prefs::SetString(kLastDayKey, Day(now));
   Prefs::SetInt(kStreakKey, day + 1);
+  if (Prefs::HasKey(kLastDaySeenKey)) Prefs::DeleteKey(kLastDaySeenKey);
   return Calendar()[day];
 }
 
@@ -77,10 +92,23 @@ const std::vector<RewardItem>& DailyRewards::TimedRewards() {
 int DailyRewards::SecondsToTimed(time_point now) {
   auto last = LocalDateTime::Parse(Prefs::GetString(kTimedLastKey, ""));
   if (!last) return 0;
-  auto due = *last + std::chrono::hours(kTimedHours);
-  if (*last > now + std::chrono::hours(kTimedHours)) return 0;  // a clock far behind the claim: not a wait
-  auto left = std::chrono::duration_cast<std::chrono::seconds>(due - now).count();
-  return left > 0 ? static_cast<int>(left) : 0;
+  auto from = *last;
+  if (*last > now) {
+    auto seen = LocalDateTime::Parse(Prefs::GetString(kTimedSeenKey, ""));
+    if (!seen || *seen > now) {
+      seen = now;
+      Prefs::SetString(kTimedSeenKey, LocalDateTime::FormatInstant(now));
+    }
+    from = *seen;
+  } else if (Prefs::HasKey(kTimedSeenKey)) {
+    Prefs::DeleteKey(kTimedSeenKey);
+  }
+  // In whole seconds, so claim times centuries away cannot overflow the clock's finer ticks.
+  auto s = [](time_point t) {
+    return std::chrono::floor<std::chrono::seconds>(t).time_since_epoch().count();
+  };
+  long long left = s(from) + kTimedHours * 3600LL - s(now);
+  return left > 0 ? static_cast<int>(std::min<long long>(left, kTimedHours * 3600LL)) : 0;
 }
 
 bool DailyRewards::CanClaimTimed(time_point now) { return SecondsToTimed(now) == 0; }
@@ -91,8 +119,9 @@ std::optional<RewardItem> DailyRewards::ClaimTimed(time_point now) {
   if (count < 0) count = 0;
   const auto& list = TimedRewards();
   RewardItem r = list[count % list.size()];
-  Prefs::SetString(kTimedLastKey, LocalDateTime::Format(now));
+  Prefs::SetString(kTimedLastKey, LocalDateTime::FormatInstant(now));
   Prefs::SetInt(kTimedCountKey, count == INT32_MAX ? 0 : count + 1);
+  if (Prefs::HasKey(kTimedSeenKey)) Prefs::DeleteKey(kTimedSeenKey);
   return r;
 }
 

@@ -23,6 +23,10 @@ class DailyRewards {
   static constexpr const char* kStreakKey = "sdk.rewards.daily.streak";   // days claimed in a row, 1..7
   static constexpr const char* kTimedLastKey = "sdk.rewards.timed.last";  // local time of the last claim
   static constexpr const char* kTimedCountKey = "sdk.rewards.timed.count";
+  // While a claim lies ahead of the clock (made with the clock ahead, or the clock set back since):
+  // when that was first seen. The wait then ends at most one interval after it.
+  static constexpr const char* kLastDaySeenKey = "sdk.rewards.daily.seen";
+  static constexpr const char* kTimedSeenKey = "sdk.rewards.timed.seen";
 
   using time_point = std::chrono::system_clock::time_point;
 
@@ -32,7 +36,9 @@ class DailyRewards {
   static int ClaimedDays(time_point now);
   // Calendar index (0..6) that the next claim pays.
   static int NextDay(time_point now);
-  // Once per local day; a clock set back before the last claim waits for that day to pass.
+  // Once per local day; a claim found on a later day than today waits for the day after the one on
+  // which it was first seen, so neither moving the clock back nor a claim made ahead pays twice or
+  // blocks for long.
   static bool CanClaimDaily(time_point now);
   // Records the claim and returns what it pays; nothing when today's was claimed.
   static std::optional<RewardItem> ClaimDaily(time_point now);
@@ -40,7 +46,8 @@ class DailyRewards {
   static constexpr int kTimedHours = 4;
   static const std::vector<RewardItem>& TimedRewards();
   static bool CanClaimTimed(time_point now);
-  // Seconds until the timed reward can be claimed again; 0 when it can.
+  // Seconds until the timed reward can be claimed again; 0 when it can. A claim ahead of the clock
+  // makes the wait at most one interval from the moment it is first seen.
   static int SecondsToTimed(time_point now);
   static std::optional<RewardItem> ClaimTimed(time_point now);
 

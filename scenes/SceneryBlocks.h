@@ -2,6 +2,7 @@
 // with colliders, built under a parent transform.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,11 @@ class SceneryBlocks {
   static void Crate(Transform* parent, Vec3 position, float size = 1.2f, float yaw = 0);
   static void Tree(Transform* parent, Vec3 position, float height, Vec4 leaves);
   static void Building(Transform* parent, Vec3 position, Vec3 size, Vec4 color, float yaw = 0);
+  // A street lamp `height` tall; when `lit`, its head glows and its light is baked into what is near.
+  static void LampPost(Transform* parent, Vec3 position, float height, bool lit);
+  // Lit windows on the -z face of a building of `size` standing at `position` (as Building places it):
+  // a glowing pane in some of its window slots, picked by `seed`.
+  static void LitWindows(Transform* parent, Vec3 position, Vec3 size, uint32_t seed);
 };
 
 }  // namespace ls

@@ -150,6 +150,15 @@ std::map<std::string, Entry, std::less<>>& Table() {
         c[3] = std::clamp((0.5f - r) * 64, 0.0f, 1.0f);
       });
     });
+    // A soft round shadow, darkest in the middle, for things that move over baked ground.
+    add("blob", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy) * 2;
+        Shade(c, 0, 0, 0, 1);
+        float a = std::clamp(1 - r, 0.0f, 1.0f);
+        c[3] = a * a * (3 - 2 * a);
+      });
+    });
     add("gradient",
         [] { return Make(4, 128, [](float, float v, float* c) { Shade(c, 1, 1, 1, 1 - 0.6f * v); }); });
     return m;

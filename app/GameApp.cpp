@@ -8,6 +8,7 @@
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AppServices.h"
+#include "platform/sdk/Config.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/sdk/ShareSheet.h"
 #include "platform/sdk/VideoAdNetwork.h"
@@ -49,7 +50,17 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   GameContent::Register();
   engine_ = std::make_unique<Engine>();
   // Keyboard and pad navigation of the menus reads each frame's keys after the devices fed them.
-  engine_->AddInputHook([] { UiNavigator::Step(); });
+  // F11 and Alt+Enter switch between a window and the whole screen anywhere in the game.
+  engine_->AddInputHook([] {
+    bool alt = Input::GetKey("Left Alt") || Input::GetKey("Right Alt");
+    if (Input::GetKeyDown("F11") || (alt && Input::GetKeyDown("Return"))) {
+      Config c = Config::Current();
+      c.fullscreen = !c.fullscreen;
+      std::string error;
+      if (!Config::Apply(c, &error)) Log::Warning("Settings not saved: " + error);
+    }
+    UiNavigator::Step();
+  });
   std::string first = options_.scene.empty() ? GameContent::FirstScene : options_.scene;
   if (!options_.scene.empty() && !Engine::HasScene(first)) {
     Log::Error("Scene '" + first + "' is not registered; starting at the splash");

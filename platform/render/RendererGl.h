@@ -26,6 +26,9 @@ class RendererGl {
   bool Init(std::string* error);
   // Draws one frame into the default framebuffer of `width` x `height` pixels.
   void Render(int width, int height);
+  // The 3D view is drawn at this share of the window's pixels on each axis (0.5 to 1) and scaled up to
+  // the window, for slow machines; the interface is drawn over it at full size.
+  void SetRenderScale(float scale);
   // The GL texture for a texture library name (0 for an unknown name), uploaded on first use.
   unsigned TextureId(const std::string& name);
   // The pixels of the back buffer, rows from the top, RGBA.
@@ -49,6 +52,11 @@ class RendererGl {
   void DrawOverlays(int width, int height);
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
 
+  // The smaller picture of the 3D view while the render scale is below 1.
+  void EnsureTarget(int width, int height);
+  float renderScale_ = 1;
+  unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
+  int targetW_ = 0, targetH_ = 0;
   unsigned meshPrograms_[2] = {0, 0}, skyProgram_ = 0, quadProgram_ = 0;  // untextured, textured
   unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0;
   std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;

@@ -1,6 +1,7 @@
 // Game start-up shared by every way of running it.
 #include "app/GameApp.h"
 
+#include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
@@ -8,7 +9,6 @@
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AppServices.h"
-#include "platform/sdk/Config.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/sdk/ShareSheet.h"
 #include "platform/sdk/VideoAdNetwork.h"
@@ -50,15 +50,9 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   GameContent::Register();
   engine_ = std::make_unique<Engine>();
   // Keyboard and pad navigation of the menus reads each frame's keys after the devices fed them.
-  // F11 and Alt+Enter switch between a window and the whole screen anywhere in the game.
+  // F11 and Alt+Enter switch the window mode anywhere; then the menus read the keys.
   engine_->AddInputHook([] {
-    bool alt = Input::GetKey("Left Alt") || Input::GetKey("Right Alt");
-    if (Input::GetKeyDown("F11") || (alt && Input::GetKeyDown("Return"))) {
-      Config c = Config::Current();
-      c.fullscreen = !c.fullscreen;
-      std::string error;
-      if (!Config::Apply(c, &error)) Log::Warning("Settings not saved: " + error);
-    }
+    SettingsPageController::WindowModeKeys();
     UiNavigator::Step();
   });
   std::string first = options_.scene.empty() ? GameContent::FirstScene : options_.scene;

@@ -87,6 +87,15 @@ std::string SettingsPageController::Rebind(Config& config, const std::string& ac
   return moved;
 }
 
+void SettingsPageController::WindowModeKeys() {
+  bool alt = Input::GetKey("Left Alt") || Input::GetKey("Right Alt");
+  if (!Input::GetKeyDown("F11") && !(alt && Input::GetKeyDown("Return"))) return;
+  Config c = Config::Current();
+  c.fullscreen = !c.fullscreen;
+  std::string error;
+  if (!Config::Apply(c, &error)) Log::Warning("Settings not saved: " + error);
+}
+
 void SettingsPageController::Awake() { settings_ = Config::Current(); }
 
 void SettingsPageController::Start() {

@@ -38,6 +38,9 @@ class SettingsPageController : public Component {
   // buttons, keys and mouse buttons each other). A key another action had moves over, and that action
   // gets the replaced key in its place (swapped); says what moved, or "" when nothing had to.
   static std::string Rebind(Config& config, const std::string& action, const std::string& key);
+  // F11 and Alt+Enter switch between a window and the whole screen, anywhere in the game (each frame,
+  // with the frame's keys).
+  static void WindowModeKeys();
   // The name the page shows for a binding ("Move left" for "Horizontal-").
   static std::string ActionLabel(const std::string& action);
 

@@ -13,6 +13,7 @@
 #include "platform/sdk/VideoAdNetwork.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreOpener.h"
+#include "platform/ui/UiNavigator.h"
 #include "scenes/GameContent.h"
 #include "services/AdmobManager.h"
 
@@ -47,6 +48,8 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   Prefs::SetStore(store_.get());
   GameContent::Register();
   engine_ = std::make_unique<Engine>();
+  // Keyboard and pad navigation of the menus reads each frame's keys after the devices fed them.
+  engine_->AddInputHook([] { UiNavigator::Step(); });
   std::string first = options_.scene.empty() ? GameContent::FirstScene : options_.scene;
   if (!options_.scene.empty() && !Engine::HasScene(first)) {
     Log::Error("Scene '" + first + "' is not registered; starting at the splash");

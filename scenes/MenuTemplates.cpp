@@ -12,6 +12,7 @@
 #include "menus/TimedRewardPanel.h"
 #include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/Widgets.h"
@@ -77,6 +78,7 @@ GameObject* PopupRoot(const std::string& name, Vec2 size, const std::string& tit
   img->borderWidth = 2;
   img->borderColor = {UiStyle::kAccent.x, UiStyle::kAccent.y, UiStyle::kAccent.z, 0.7f};
   panel = p->transform();
+  root->AddComponent<FocusScope>();  // keys and back stay inside the popup while it is open
   Text* t = UiStyle::Label(panel, "Title", title, {0.5f, 0}, {0, 44}, {size.x - 40, 56},
                            UiStyle::kHeadingSize, UiStyle::kAccent);
   t->bold = true;
@@ -87,6 +89,7 @@ template <class T>
 void CloseButton(Transform* panel, Vec2 size, T* owner) {
   Button* b = SmallButton("CloseButton", panel, "X", {1, 0}, {-34, 34}, {48, 48});
   b->onClick.Subscribe(owner, [owner] { owner->DisposePopup(); });
+  if (auto* scope = owner->gameObject()->template GetComponent<FocusScope>()) scope->cancelButton = b;
 }
 
 GameObject* BuildTopBar(Transform* parent) {
@@ -135,6 +138,10 @@ GameObject* BuildTopBar(Transform* parent) {
   Button* store = SmallButton("StoreButton", b, "Store", {1, 0.5f}, {-95, 0}, {130, 56});
 
   back->onClick.Subscribe(top, [top] { top->BackBtn(); });
+  // With no popup open, the back keys do what this button does on the screen.
+  auto* scope = root->AddComponent<FocusScope>();
+  scope->modal = false;
+  scope->cancelButton = back;
   energy->onClick.Subscribe(top, [top] { top->OpenEnergyBuyPopup(); });
   daily->onClick.Subscribe(top, [top] { top->OpenDailyReward(); });
   video->onClick.Subscribe(top, [top] { top->WatchVideoClicked(); });
@@ -182,6 +189,7 @@ GameObject* BuildStorePopup(Transform*) {
   Button* exchange =
       UiStyle::MakeButton("ExchangeButton", panel, "Exchange diamonds", {0.5f, 1}, {0, -50}, {340, 60});
   exchange->onClick.Subscribe(store, [] { Instantiate("ExchangePopup"); });
+  root->GetComponent<FocusScope>()->initial = exchange;
   CloseButton(panel, {820, 500}, store);
   return root;
 }
@@ -213,6 +221,7 @@ GameObject* BuildExchangePopup(Transform*) {
   field->onValueChanged.Subscribe(ex, [ex](const std::string&) { ex->DiamondChanged(); });
   Button* go = UiStyle::MakeButton("ExchangeButton", panel, "Exchange", {0.5f, 1}, {0, -50}, {260, 60});
   go->onClick.Subscribe(ex, [ex] { ex->Exchange(); });
+  root->GetComponent<FocusScope>()->initial = field;
   CloseButton(panel, {620, 400}, ex);
   return root;
 }
@@ -230,6 +239,7 @@ GameObject* BuildEnergyPopup(Transform*) {
   Button* video =
       UiStyle::MakeButton("WatchVideoButton", panel, "Video  +1", {0.5f, 1}, {140, -60}, {240, 64});
   buy->onClick.Subscribe(pop, [pop] { pop->BuyEnergyClicked(); });
+  root->GetComponent<FocusScope>()->initial = video;
   video->onClick.Subscribe(pop, [pop] { pop->WatchVideoClicked(); });
   CloseButton(panel, {640, 400}, pop);
   return root;
@@ -244,6 +254,7 @@ GameObject* BuildDamageAlert(Transform*) {
   pop->message->wrap = true;
   Button* go = UiStyle::MakeButton("GoToArsenalButton", panel, "Arsenal", {0.5f, 1}, {0, -60}, {260, 64});
   go->onClick.Subscribe(pop, [pop] { pop->GoToArsenal(); });
+  root->GetComponent<FocusScope>()->initial = go;
   CloseButton(panel, {640, 340}, pop);
   return root;
 }
@@ -297,6 +308,26 @@ GameObject* BuildExitPopup(Transform*) {
   Button* no = UiStyle::MakeButton("NoButton", panel, "No", {0.5f, 1}, {130, -70}, {220, 64});
   yes->onClick.Subscribe(pop, [pop] { pop->YesExit(); });
   no->onClick.Subscribe(pop, [pop] { pop->DisposePopup(); });
+  // Back answers "No", and the focus starts there so a stray Enter never quits.
+  root->GetComponent<FocusScope>()->cancelButton = no;
+  root->GetComponent<FocusScope>()->initial = no;
+  return root;
+}
+
+// Asked before the practice range is left for the main menu.
+GameObject* BuildLeaveRange(Transform*) {
+  Transform* panel = nullptr;
+  GameObject* root = PopupRoot("LeaveRangePopup", {560, 300}, "LEAVE THE RANGE?", panel);
+  auto* scope = root->GetComponent<FocusScope>();
+  Button* yes = UiStyle::MakeButton("YesButton", panel, "Yes", {0.5f, 1}, {-130, -70}, {220, 64});
+  Button* no = UiStyle::MakeButton("NoButton", panel, "No", {0.5f, 1}, {130, -70}, {220, 64});
+  yes->onClick.Subscribe(scope, [] { SceneManager::LoadScene("MainMenu"); });
+  Handle<GameObject> self = root;
+  no->onClick.Subscribe(scope, [self] {
+    if (GameObject* g = self.get()) Destroy(g);
+  });
+  scope->cancelButton = no;
+  scope->initial = no;
   return root;
 }
 
@@ -315,6 +346,7 @@ GameObject* BuildTimedReward(Transform*) {
   pop->claimButton = claim;
   pop->doubleButton = twice;
   claim->onClick.Subscribe(pop, [pop] { pop->ClaimClicked(); });
+  root->GetComponent<FocusScope>()->initial = claim;
   twice->onClick.Subscribe(pop, [pop] { pop->DoubleClicked(); });
   CloseButton(panel, {640, 420}, pop);
   return root;
@@ -332,6 +364,7 @@ void MenuTemplates::Register() {
   Templates::Register("SettingsPopup", BuildSettingsPopup);
   Templates::Register("ExitPopup", BuildExitPopup);
   Templates::Register("TimedRewardPopup", BuildTimedReward);
+  Templates::Register("LeaveRangePopup", BuildLeaveRange);
 }
 
 }  // namespace ls

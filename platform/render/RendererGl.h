@@ -48,8 +48,14 @@ class RendererGl {
   void DrawSky(const Mat4& invViewProj);
   void DrawOverlays(int width, int height);
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
+  // Draws the overlay picture `name` over `ndcRect` in cells, leaving out its clear ones; false when
+  // the picture cannot be cut so (then the caller draws the whole quad).
+  bool DrawOverlayCells(const std::string& name, unsigned texture, Vec4 ndcRect, Vec4 color);
 
   unsigned meshPrograms_[2] = {0, 0}, skyProgram_ = 0, quadProgram_ = 0;  // untextured, textured
+  unsigned cellsProgram_ = 0, cellsVao_ = 0, cellsVbo_ = 0;
+  std::map<std::string, std::vector<uint8_t>> overlayCells_;  // per overlay picture, see DrawOverlayCells
+  uint64_t overlayCellsGeneration_ = 0;
   unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0;
   std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::map<std::string, unsigned> textures_;

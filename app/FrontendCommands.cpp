@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/ScriptCommands.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screenshots.h"
 #include "platform/sdk/Config.h"
+#include "platform/sdk/KeyNames.h"
 #include "platform/ui/UiEvents.h"
 
 namespace ls {
@@ -72,6 +75,33 @@ void RegisterFrontendCommands() {
         Input::QueueButton(name, true);
         c.Frames(std::max(1, static_cast<int>(std::llround(s * 60))));
         Input::QueueButton(name, false);
+        c.Frames(1);
+        return CommandResult::Ok();
+      });
+  ScriptCommands::Register(
+      "key",
+      "key NAME: the key NAME (SDL's name: Return, Escape, Down, Tab, F11...; a modifier may lead, as in "
+      "Shift+Tab or Alt+Return) goes down and up as a real key press does",
+      [](ScriptContext& c, std::string_view a) {
+        std::string spec(Trim(a));
+        std::string modifier;
+        static const std::pair<const char*, const char*> modifiers[] = {
+            {"Shift", "Left Shift"}, {"Alt", "Left Alt"}, {"Ctrl", "Left Ctrl"}};
+        for (auto [prefix, key] : modifiers)
+          if (spec.size() > std::strlen(prefix) + 1 && spec.starts_with(prefix) &&
+              spec[std::strlen(prefix)] == '+') {
+            modifier = key;
+            spec = spec.substr(std::strlen(prefix) + 1);
+          }
+        std::optional<std::string> key = KeyNames::Canonical(spec);
+        if (!key)
+          return CommandResult::Error("no key '" + spec +
+                                      "'; keys are named as SDL names them (Return, Escape, Down, Tab)");
+        if (!modifier.empty()) Input::QueueKey(modifier, true);
+        Input::QueueKey(*key, true);
+        c.Frames(1);
+        Input::QueueKey(*key, false);
+        if (!modifier.empty()) Input::QueueKey(modifier, false);
         c.Frames(1);
         return CommandResult::Ok();
       });

@@ -1,6 +1,7 @@
 // Game start-up shared by every way of running it.
 #include "app/GameApp.h"
 
+#include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
@@ -13,6 +14,7 @@
 #include "platform/sdk/VideoAdNetwork.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreOpener.h"
+#include "platform/ui/UiNavigator.h"
 #include "scenes/GameContent.h"
 #include "services/AdmobManager.h"
 
@@ -47,6 +49,12 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   Prefs::SetStore(store_.get());
   GameContent::Register();
   engine_ = std::make_unique<Engine>();
+  // Keyboard and pad navigation of the menus reads each frame's keys after the devices fed them.
+  // F11 and Alt+Enter switch the window mode anywhere; then the menus read the keys.
+  engine_->AddInputHook([] {
+    SettingsPageController::WindowModeKeys();
+    UiNavigator::Step();
+  });
   std::string first = options_.scene.empty() ? GameContent::FirstScene : options_.scene;
   if (!options_.scene.empty() && !Engine::HasScene(first)) {
     Log::Error("Scene '" + first + "' is not registered; starting at the splash");

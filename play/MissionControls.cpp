@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/sdk/Config.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiNavigator.h"
 #include "play/GameManager.h"
 #include "play/PopupGameplay.h"
 
@@ -93,8 +94,10 @@ void MissionControls::Update() {
   bool playing = game && !briefing && !rating && !popupButton && !game->isFinished;
 
   PopupGameplay* pause = OpenPause();
-  bool pausePressed = Input::GetButtonDown("Pause") || Input::GetButtonDown("Back");
-  if (Input::GetButtonDown("Submit")) {
+  // A key the menu navigation already used (the focused popup button, back in a popup) is not used twice.
+  bool navigated = UiNavigator::consumedThisFrame();
+  bool pausePressed = !navigated && (Input::GetButtonDown("Pause") || Input::GetButtonDown("Back"));
+  if (!navigated && Input::GetButtonDown("Submit")) {
     if (popupButton) {
       popupButton->Click();
     } else if (rating) {

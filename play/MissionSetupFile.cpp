@@ -123,7 +123,12 @@ MissionSetupFile::Group ReadGroup(const Fields& f) {
     g.layout.starts.push_back(at);
     g.layout.startYaws.push_back(yaw);
   });
-  ReadPlaces(f, "Spots", "place", [&](Vec3 at, float yaw) { g.layout.spots.push_back({at, yaw}); });
+  ReadPlaces(f, "Spots", "place", [&](Vec3 at, float yaw) {
+    EnemySpot spot;
+    spot.position = at;
+    spot.yaw = yaw;
+    g.layout.spots.push_back(spot);
+  });
   if (const json* targets = f.List("Targets"))
     for (size_t i = 0; i < targets->size(); ++i) {
       const json& t = (*targets)[i];

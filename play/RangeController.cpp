@@ -52,6 +52,12 @@ void RangeController::Update() {
                       (w->reloading() ? "  reloading" : "")
                 : "";
   }
+  // While the leave question is open the view stands still and the pointer is free to answer it.
+  bool asking = GameObject::Find("LeaveRangePopup") != nullptr;
+  if (p && asking != asking_) {
+    asking_ = asking;
+    p->inputEnabled = !asking;
+  }
   if (Text* t = statusLabel.get()) t->text = failed ? "You are down" : (living == 0 ? "Range clear" : "");
   if (Image* img = redOverlay.get(); img && p) {
     img->color.a = p->screenRed();

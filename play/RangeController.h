@@ -30,6 +30,7 @@ class RangeController : public Component {
 
  private:
   Handle<FpsPlayer> player_;
+  bool asking_ = false;  // the leave question is open
 };
 
 }  // namespace ls

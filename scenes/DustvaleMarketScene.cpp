@@ -9,11 +9,13 @@ namespace ls {
 
 void DustvaleMarketScene::Register() {
   MissionLook look;
-  look.skyTop = {0.35f, 0.6f, 0.9f};
-  look.skyHorizon = {0.95f, 0.85f, 0.7f};
+  look.skyTop = {0.22f, 0.48f, 0.88f};
+  look.skyHorizon = {0.95f, 0.86f, 0.7f};
+  look.ambient = {0.46f, 0.42f, 0.38f};
   look.fogColor = {0.92f, 0.82f, 0.66f};
-  look.sunColor = {1, 0.92f, 0.75f};
-  look.sunIntensity = 1.15f;
+  look.sunEuler = {66, 35, 0};
+  look.sunColor = {1, 0.95f, 0.82f};
+  look.sunIntensity = 1.1f;
   MissionSceneKit::RegisterScene("DustvaleMarket", look,
                                  [](Transform* world) { MissionScenery::Desert(world, 41, false); });
 }

@@ -9,11 +9,14 @@ namespace ls {
 
 void FrostholmPassScene::Register() {
   MissionLook look;
-  look.skyTop = {0.45f, 0.6f, 0.82f};
-  look.skyHorizon = {0.88f, 0.9f, 0.95f};
+  look.skyTop = {0.36f, 0.52f, 0.8f};
+  look.skyHorizon = {0.9f, 0.88f, 0.88f};
+  look.ambient = {0.42f, 0.48f, 0.62f};
   look.fogColor = {0.86f, 0.9f, 0.95f};
   look.fogEnd = 300;
-  look.ambient = {0.5f, 0.52f, 0.58f};
+  look.sunEuler = {18, -70, 0};
+  look.sunColor = {1, 0.9f, 0.76f};
+  look.sunIntensity = 0.95f;
   MissionSceneKit::RegisterScene("FrostholmPass", look,
                                  [](Transform* world) { MissionScenery::Mountain(world, 61, false, false); });
 }

@@ -9,12 +9,14 @@ namespace ls {
 
 void FrostholmSummitScene::Register() {
   MissionLook look;
-  look.skyTop = {0.2f, 0.35f, 0.7f};
-  look.skyHorizon = {0.8f, 0.86f, 0.95f};
+  look.skyTop = {0.18f, 0.32f, 0.7f};
+  look.skyHorizon = {0.86f, 0.86f, 0.92f};
+  look.ambient = {0.44f, 0.5f, 0.64f};
   look.fogColor = {0.85f, 0.88f, 0.95f};
   look.fogEnd = 340;
-  look.ambient = {0.52f, 0.54f, 0.6f};
-  look.sunIntensity = 1.1f;
+  look.sunEuler = {22, -75, 0};
+  look.sunColor = {1, 0.92f, 0.8f};
+  look.sunIntensity = 1.05f;
   MissionSceneKit::RegisterScene("FrostholmSummit", look,
                                  [](Transform* world) { MissionScenery::Mountain(world, 89, false, true); });
 }

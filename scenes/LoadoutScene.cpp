@@ -8,6 +8,7 @@
 #include "customization/mu_Loadout.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "weapons/WeaponStore.h"
 
@@ -54,9 +55,8 @@ void Build() {
   Transform* ct = canvas->transform();
   GameObject* bg = UiFactory::Node("BGCanvas", ct, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   l->BGCanvas = bg;
-  Btn("BackButton", ct, "BACK", {0, 0}, {90, 45}, {140, 56})->onClick.Subscribe(screen, [] {
-    SceneManager::LoadScene("WeaponScreen_New");
-  });
+  Button* back = Btn("BackButton", ct, "BACK", {0, 0}, {90, 45}, {140, 56});
+  back->onClick.Subscribe(screen, [] { SceneManager::LoadScene("WeaponScreen_New"); });
 
   GameObject* weapons = UiFactory::Node("WeaponsWindow", ct, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   Transform* wt = weapons->transform();
@@ -94,6 +94,10 @@ void Build() {
       Btn("RemovePartButton", cu, "REMOVE", {1, 0.5f}, {-120, 80}, {190, 64}, {0.55f, 0.2f, 0.2f, 1})
           ->gameObject();
   l->btnCloseCustomization = Btn("CloseButton", cu, "DONE", {1, 0}, {-120, 60}, {190, 64})->gameObject();
+  // Back closes the customization window, then leaves for the weapon store.
+  FocusScope::On(custom, true, l->btnCloseCustomization->GetComponent<Button>(),
+                 l->btnCloseCustomization->GetComponent<Button>());
+  FocusScope::On(canvas, false, back, l->btnEquipe->GetComponent<Button>());
   custom->SetActive(false);
 
   screen->AddComponent<WeaponStore>();

@@ -10,6 +10,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/WeaponShowcase.h"
 #include "platform/sdk/DailyRewards.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/Widgets.h"
@@ -80,6 +81,18 @@ GameObject* BuildDailyPanel(Transform* canvas, MainMenuController* menu) {
   panel->doubleButton = twice;
   claim->onClick.Subscribe(panel, [panel] { panel->ClaimClicked(); });
   twice->onClick.Subscribe(panel, [panel] { panel->DoubleClicked(); });
+  Button* close = UiStyle::MakeButton("CloseButton", f, "X", {1, 0}, {-34, 34}, {48, 48});
+  // Closing is the top bar's back on the daily reward screen (it also gives the bar its caption back).
+  Handle<GameObject> self = root;
+  close->onClick.Subscribe(panel, [self] {
+    GameObject* bar = GameObject::FindWithTag("TopBar");
+    auto* top = bar ? bar->GetComponent<TopBarController>() : nullptr;
+    if (top) top->BackBtn();
+    if (GameObject* g = self.get()) g->SetActive(false);
+  });
+  auto* scope = root->AddComponent<FocusScope>();
+  scope->cancelButton = close;
+  scope->initial = claim;
   root->SetActive(false);
   return root;
 }
@@ -136,6 +149,10 @@ void BuildMainMenu() {
   b[7]->onClick.Subscribe(menu, [menu] { menu->Exit(); });
 
   TopBarController::Create(/*onMainMenu=*/true);
+  // The focus starts on PLAY; back is the top bar's Exit.
+  auto* scope = canvas->AddComponent<FocusScope>();
+  scope->modal = false;
+  scope->initial = play;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/WeaponOrder.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/ui/Button.h"
@@ -70,6 +71,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std
     at = Vec3(0);
   }
   FpsEnemy* e = FpsEnemy::Build(name, at, spot.yaw, holder);
+  BlobShadow::Attach(e->gameObject(), 0.6f);
   if (spot.ride != 0) e->gameObject()->transform()->localPosition = Vec3(0);
   tuning.Apply(spot.alertness, spot.damageShare, e->difficulty);
   e->patrolPoints = spot.patrol;

@@ -12,6 +12,7 @@
 #include "missions/MissionScreenController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
 #include "state/ScreenManager.h"
@@ -213,6 +214,7 @@ ModesDetail BuildModePanel(int index, size_t levelCount, Transform* parent, Miss
   d.lockReason = UiStyle::Label(p, "LockReason", "", {0.5f, 1}, {150, -102}, {300, 26}, UiStyle::kSmallSize,
                                 UiStyle::kDanger);
   Button* close = UiStyle::MakeButton("CloseButton", p, "CLOSE", {0.5f, 1}, {-150, -52}, {220, 68});
+  FocusScope::On(panel, true, close, start);
   Wire(close, screen, [](MissionScreenController& s) {
     s.CloseMode();
     if (ScreenManager* m = s.ScreenMngr.get()) m->ActiveScreen = Screen::Mission;
@@ -309,6 +311,8 @@ void BuildScene() {
   Button* start = UiStyle::MakeButton("StartButton", d, "PLAY", {0.5f, 0}, {0, 482}, {220, 60});
   Wire(start, screen, [](MissionScreenController& s) { s.StartGame(); });
   screen->startButtons.push_back(start);
+  // The focus starts on the detail panel's PLAY; back is the top bar's (to the arsenal).
+  FocusScope::On(canvas, false, nullptr, start);
   // Why PLAY is shut, in place of the completion mark (which a locked mission never shows).
   screen->LockReasonText =
       Small(d, "LockReason", "", {0, 370}, {230, 30}, UiStyle::kSmallSize, UiStyle::kDanger);

@@ -4,6 +4,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -28,6 +29,7 @@ GameObject* PopupFrame(const std::string& name, const std::string& heading, Colo
   GameObject* root = UiFactory::Canvas(name, 50);
   out = root->AddComponent<PopupGameplay>();
   out->popup = kind;
+  root->AddComponent<FocusScope>();  // keys and back stay in the popup while it is open
   UiFactory::Fill("Veil", root->transform(), {0, 0, 0, 0.55f});
   GameObject* panel =
       UiFactory::Panel("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 560}, UiStyle::kPanel);
@@ -40,6 +42,14 @@ GameObject* PopupFrame(const std::string& name, const std::string& heading, Colo
                      UiStyle::kHeadingSize, headingColor);
   h->bold = true;
   return panel;
+}
+
+// Where the focus starts in a popup and what back presses there.
+void Keys(GameObject* panel, Button* initial, Button* cancel) {
+  if (auto* scope = panel->transform()->parent()->gameObject()->GetComponent<FocusScope>()) {
+    scope->initial = initial;
+    scope->cancelButton = cancel;
+  }
 }
 
 Button* PopupButton(Transform* panel, const std::string& name, const std::string& label, Vec2 pos,
@@ -62,9 +72,10 @@ void MissionTemplates::Register() {
       p->txtPauseDetail->text = "Take your time. The city keeps moving slowly.";
     }
     Handle<PopupGameplay> h = p;
-    Ui::Bind(PopupButton(panel->transform(), "ResumeButton", "Resume", {0, 220}), [h] {
+    Button* resume = Ui::Bind(PopupButton(panel->transform(), "ResumeButton", "Resume", {0, 220}), [h] {
       if (h) h->BtnResume();
     });
+    Keys(panel, resume, resume);
     Ui::Bind(PopupButton(panel->transform(), "ReplayButton", "Restart", {-140, 300}), [h] {
       if (h) h->BtnReplay();
     });
@@ -87,7 +98,7 @@ void MissionTemplates::Register() {
              UiStyle::kAccent)
         ->bold = true;
     Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0}, {0, 300}, {276, 460},
-             UiStyle::kSmallSize - 3, UiStyle::kText, TextAnchor::UpperLeft);
+             UiStyle::kSmallSize - 1, UiStyle::kText, TextAnchor::UpperLeft);
     return p->gameObject();
   });
   Templates::Register("PopupLevelComplete", [](Transform*) {
@@ -118,7 +129,7 @@ void MissionTemplates::Register() {
     p->txtBodyScore = values[2];
     p->txtTotalScore = values[3];
     Handle<PopupGameplay> h = p;
-    Ui::Bind(PopupButton(panel->transform(), "NextButton", "Next", {-140, 330}), [h] {
+    Button* next = Ui::Bind(PopupButton(panel->transform(), "NextButton", "Next", {-140, 330}), [h] {
       if (h) h->BtnNext();
     });
     Ui::Bind(PopupButton(panel->transform(), "ReplayButton", "Replay", {140, 330}), [h] {
@@ -127,7 +138,7 @@ void MissionTemplates::Register() {
     Ui::Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {-140, 410}), [h] {
       if (h) h->WatchVideo();
     });
-    Ui::Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 410}), [h] {
+    Button* home = Ui::Bind(PopupButton(panel->transform(), "HomeButton", "Home", {140, 410}), [h] {
       if (h) h->BtnMainMenu();
     });
     Ui::Bind(PopupButton(panel->transform(), "RateButton", "Rate", {-140, 490}, {260, 52}), [h] {
@@ -136,6 +147,7 @@ void MissionTemplates::Register() {
     Ui::Bind(PopupButton(panel->transform(), "ShareButton", "Share", {140, 490}, {260, 52}), [h] {
       if (h) h->Share();
     });
+    Keys(panel, next, home);  // back leaves for the menus, as Home does
     return p->gameObject();
   });
   Templates::Register("PopupLevelFail", [](Transform*) {
@@ -145,10 +157,10 @@ void MissionTemplates::Register() {
     Ui::Line(panel->transform(), "Detail", "You were spotted and taken down.", {0.5f, 0}, {0, 130}, {600, 40},
              UiStyle::kBodySize, UiStyle::kMuted);
     Handle<PopupGameplay> h = p;
-    Ui::Bind(PopupButton(panel->transform(), "ReplayButton", "Try again", {0, 220}), [h] {
+    Button* again = Ui::Bind(PopupButton(panel->transform(), "ReplayButton", "Try again", {0, 220}), [h] {
       if (h) h->BtnReplay();
     });
-    Ui::Bind(PopupButton(panel->transform(), "HomeButton", "Home", {-140, 300}), [h] {
+    Button* leave = Ui::Bind(PopupButton(panel->transform(), "HomeButton", "Home", {-140, 300}), [h] {
       if (h) h->BtnMainMenu();
     });
     Ui::Bind(PopupButton(panel->transform(), "WatchVideoButton", "+500 coins (video)", {140, 300}), [h] {
@@ -157,6 +169,7 @@ void MissionTemplates::Register() {
     Ui::Bind(PopupButton(panel->transform(), "ShareButton", "Share", {0, 380}), [h] {
       if (h) h->Share();
     });
+    Keys(panel, again, leave);
     return p->gameObject();
   });
 

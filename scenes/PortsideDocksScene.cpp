@@ -9,8 +9,14 @@ namespace ls {
 
 void PortsideDocksScene::Register() {
   MissionLook look;
-  look.skyTop = {0.32f, 0.55f, 0.85f};
-  look.skyHorizon = {0.78f, 0.85f, 0.92f};
+  look.skyTop = {0.22f, 0.33f, 0.6f};
+  look.skyHorizon = {0.98f, 0.7f, 0.48f};
+  look.ambient = {0.34f, 0.36f, 0.48f};
+  look.fogColor = {0.86f, 0.66f, 0.55f};
+  look.fogStart = 70;
+  look.sunEuler = {24, 70, 0};
+  look.sunColor = {1, 0.74f, 0.5f};
+  look.sunIntensity = 1.1f;
   MissionSceneKit::RegisterScene("PortsideDocks", look,
                                  [](Transform* world) { MissionScenery::Harbour(world, 11, false); });
 }

@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 #include "play/BulletFlight.h"
@@ -255,6 +256,10 @@ void BuildHud(RangeController* rc) {
       UiFactory::Label("Failures", canvas->transform(), "Failures: 0", {0, 0}, {130, 102}, {240, 36}, 20);
   rc->ammoLabel = UiFactory::Label("Ammo", canvas->transform(), "", {1, 1}, {-180, -40}, {340, 40}, 24);
   rc->statusLabel = UiFactory::Label("Status", canvas->transform(), "", {0.5f, 0.3f}, {0, 0}, {600, 60}, 40);
+  // Back asks before leaving for the main menu.
+  FocusScope::On(canvas, false, nullptr)->onBack = [] {
+    if (!GameObject::Find("LeaveRangePopup")) Instantiate("LeaveRangePopup");
+  };
 }
 
 }  // namespace

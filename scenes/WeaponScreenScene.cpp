@@ -8,6 +8,7 @@
 #include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
 #include "scenes/WeaponScreenWeapons.h"
@@ -138,8 +139,8 @@ void WeaponScreenScene::Register() {
            call(&WeaponsScreenController::OpenUpgradeScreen));
     Action("CharactersButton", bt, "SNIPER", {0.5f, 0.5f}, {40, 0}, {210, 70},
            call(&WeaponsScreenController::OpenCharactersPanel));
-    Action("NextButton", bt, "NEXT", {0.5f, 0.5f}, {420, 0}, {260, 80},
-           call(&WeaponsScreenController::GoToMissionScreen), {0.85f, 0.5f, 0.12f, 1});
+    Button* next = Action("NextButton", bt, "NEXT", {0.5f, 0.5f}, {420, 0}, {260, 80},
+                          call(&WeaponsScreenController::GoToMissionScreen), {0.85f, 0.5f, 0.12f, 1});
     GameObject* side = UiFactory::Node("SideButtons", ct, {1, 0}, {-80, 380}, {150, 280});
     Action("WatchVideoButton", side->transform(), "+100 COINS", {0.5f, 0}, {0, 30}, {150, 50},
            call(&WeaponsScreenController::WatchVideoClicked), UiStyle::kButton, UiStyle::kSmallSize);
@@ -231,8 +232,11 @@ void WeaponScreenScene::Register() {
     UiFactory::Label("Info", chars->transform(),
                      "Ghost, marksman of the northern ridge. More snipers are on their way.", {0.5f, 0.5f},
                      {0, 0}, {500, 80}, 20, kMuted);
-    Action("CloseButton", chars->transform(), "CLOSE", {0.5f, 1}, {0, -45}, {180, 56},
-           call(&WeaponsScreenController::CloseCharactersPanel));
+    Button* closeChars = Action("CloseButton", chars->transform(), "CLOSE", {0.5f, 1}, {0, -45}, {180, 56},
+                                call(&WeaponsScreenController::CloseCharactersPanel));
+    FocusScope::On(chars, true, closeChars, closeChars);
+    // The focus starts on NEXT; back is the top bar's, which steps out of a panel first.
+    FocusScope::On(canvas, false, nullptr, next);
     chars->SetActive(false);
     screen->CharactersPanel = chars;
 

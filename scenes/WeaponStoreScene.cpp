@@ -7,6 +7,7 @@
 #include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "weapons/WeaponHandler.h"
 
@@ -83,6 +84,9 @@ void Build() {
     if (handler) handler->GoToMissionScreen();
   });
   h->BottomMenuPanel = bottom;
+  // The focus starts on NEXT; back is the top bar's.
+  if (Transform* next = bt->Find("NextButton"))
+    FocusScope::On(canvas, false, nullptr, next->gameObject()->GetComponent<Button>());
 
   GameObject* list = UiFactory::Panel("WeaponListPanel", ct, {0.5f, 1}, {0, -130}, {1240, 240}, kPanel);
   Transform* lt = list->transform();
@@ -125,9 +129,11 @@ void Build() {
                    kAccent);
   UiFactory::Label("Body", chars->transform(), "Ghillie suit, steady hands, one shot.", {0.5f, 0.5f}, {0, 0},
                    {560, 80}, 22);
-  Btn("CloseButton", chars->transform(), "CLOSE", {0.5f, 0.85f}, {0, 0}, {180, 60}, [handler] {
-    if (handler) handler->CloseCharactersPanel();
-  });
+  Button* closeChars =
+      Btn("CloseButton", chars->transform(), "CLOSE", {0.5f, 0.85f}, {0, 0}, {180, 60}, [handler] {
+        if (handler) handler->CloseCharactersPanel();
+      });
+  FocusScope::On(chars, true, closeChars, closeChars);
   chars->SetActive(false);
   h->CharactersPanel = chars;
   // The balances and the back button: back from the skins list or the characters panel returns to

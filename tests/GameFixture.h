@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/UiNavigator.h"
 #include "scenes/GameContent.h"
 
 namespace ls::testing {
@@ -24,6 +26,12 @@ class GameFixture : public ::testing::Test {
     Clock::SetCurrent(&clock);
     GameContent::Register();
     engine = std::make_unique<Engine>();
+    // As the game does: menu navigation reads the keys at the start of each frame.
+    UiNavigator::Reset();
+    engine->AddInputHook([] {
+      SettingsPageController::WindowModeKeys();
+      UiNavigator::Step();
+    });
   }
   void TearDown() override {
     engine.reset();

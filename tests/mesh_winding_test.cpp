@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ TEST(MeshWinding, EveryBuilderWindsItsOutsideLikeTheBox) {
       {"capsule", [] { return meshes::Capsule(0.5f, 2, 10); }},
       {"sphere", [] { return meshes::Sphere(0.5f, 12, 8); }},
       {"plane", [] { return meshes::Plane(10, 10); }},
+      {"tiled box",
+       [] {
+         return meshes::TiledBox({7, 2, 30}, 3);
+       }},
+      {"grid plane",
+       [] {
+         return meshes::GridPlane({-20, -4, 0, 3, 9}, {-5, 0, 2, 40});
+       }},
       {"terrain",
        [] { return meshes::Terrain(10, 10, 4, 4, [](float x, float z) { return 0.2f * x - 0.1f * z; }); }},
       {"merged with a mirroring transform",
@@ -72,6 +81,26 @@ TEST(MeshWinding, EveryBuilderWindsItsOutsideLikeTheBox) {
       EXPECT_EQ(wrong, 0) << "of " << counted << " triangles";
     }
   }
+}
+
+// Baked light needs vertices across a face; neighbouring faces must split their shared edge at the
+// same points or the seam opens into cracks. Long sides stop at eight cells, the unseen underside at one.
+TEST(MeshWinding, ATiledBoxSplitsSharedEdgesAlikeAndKeepsTheBoxBounds) {
+  auto m = meshes::TiledBox({7, 2, 30}, 3);  // 3 x 1 x 8 cells (30 m would be 10, capped)
+  EXPECT_EQ(m->boundsMin(), Vec3(-3.5f, -1, -15));
+  EXPECT_EQ(m->boundsMax(), Vec3(3.5f, 1, 15));
+  EXPECT_EQ(m->positions.size(), 8u + 8u + 18u + 18u + 36u + 4u);
+  // The top's right edge (x = 3.5, y = 1, along z) as the top and the +x face each split it.
+  auto edge = [&](Vec3 normal) {
+    std::set<float> zs;
+    for (size_t i = 0; i < m->positions.size(); ++i)
+      if (m->normals[i] == normal && m->positions[i].x == 3.5f && m->positions[i].y == 1)
+        zs.insert(m->positions[i].z);
+    return zs;
+  };
+  std::set<float> top = edge({0, 1, 0}), side = edge({1, 0, 0});
+  EXPECT_EQ(top.size(), 9u);
+  EXPECT_EQ(top, side);
 }
 
 }  // namespace

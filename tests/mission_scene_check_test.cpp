@@ -7,6 +7,7 @@
 
 #include "play/MissionSceneCheck.h"
 #include "scenes/GameContent.h"
+#include "scenes/MissionSceneKit.h"
 
 namespace ls {
 namespace {
@@ -91,7 +92,8 @@ TEST(MissionSceneCheckTest, TheGamesScenesFitTheGamesLevelFile) {
   for (const std::string& p : problems) ADD_FAILURE() << p;
   // Every group's scene is a mission scene with a fly-over somewhere in it.
   ASSERT_EQ(MissionSceneCatalog::All().size(), 8u);
-  for (const auto& [name, plan] : MissionSceneCatalog::All()) {
+  for (const auto& [name, registered] : MissionSceneCatalog::All()) {
+    const MissionSceneLayout& plan = *MissionSceneKit::CurrentPlan(name);
     bool fly = false;
     for (const MissionSetupLayout& s : plan.setups) fly = fly || s.showLerpCam;
     EXPECT_TRUE(fly) << name;

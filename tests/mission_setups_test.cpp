@@ -3,7 +3,10 @@
 // element.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Templates.h"
 #include "play/MissionSceneCheck.h"
 #include "play/MissionSetupFile.h"
 #include "scenes/GameContent.h"
+#include "scenes/MissionSceneKit.h"
 
 namespace ls {
 namespace {
@@ -150,7 +155,12 @@ TEST(MissionSetups, TheCurveGrowsAGroupByItsOwnNumbers) {
   GroupLayout g;
   g.starts = {Vec3(0, 10, 0), Vec3(5, 10, 0)};
   g.startYaws = {0, 30};
-  for (int i = 0; i < 5; ++i) g.spots.push_back({Vec3(-20.0f + 10 * i, 0, 40), 180});
+  for (int i = 0; i < 5; ++i) {
+    EnemySpot spot;
+    spot.position = Vec3(-20.0f + 10 * i, 0, 40);
+    spot.yaw = 180;
+    g.spots.push_back(spot);
+  }
   g.targets = {1, 1, 2, 2, 3};
   DifficultyCurve c;
   c.spotStep = 1;
@@ -299,6 +309,37 @@ TEST(MissionSetups, TheContentCheckReadsTheFileOfTheFolderItIsGiven) {
   problems.clear();
   MissionSceneCheck::Check(data + "nowhere", problems);
   EXPECT_EQ(problems, std::vector<std::string>{"mission-setups.json: missing from " + data + "nowhere"});
+}
+
+// The scenes build from the set-ups of the resources folder in use, even when the process read another
+// folder first (tests do; the game reads one folder for its life).
+TEST(MissionSetups, AMissionSceneBuildsFromTheFolderInUse) {
+  GameContent::Register();
+  const std::string shipped = Resources::Root();
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("longshot-setups-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  json doc = json::parse(ShippedText());
+  doc["Scenes"][0]["Targets"] = json::array({4, 4});
+  std::ofstream(dir / MissionSetupFile::kFileName) << doc.dump();
+
+  Resources::SetRoot(dir.string());
+  const MissionSceneLayout* docks = MissionSceneKit::CurrentPlan("PortsideDocks");
+  ASSERT_NE(docks, nullptr);
+  ASSERT_EQ(docks->setups.size(), 2u);
+  EXPECT_EQ(docks->setups[1].totalTarget, 4);
+  // A scene the folder's file leaves out has no set-ups rather than another folder's.
+  doc["Scenes"].erase(1);
+  std::ofstream(dir / MissionSetupFile::kFileName) << doc.dump();
+  Resources::SetRoot(shipped);
+  EXPECT_EQ(MissionSceneKit::CurrentPlan("PortsideNight")->setups.size(), 5u);
+  Resources::SetRoot(dir.string());
+  EXPECT_TRUE(MissionSceneKit::CurrentPlan("PortsideNight")->setups.empty());
+
+  Resources::SetRoot(shipped);
+  EXPECT_EQ(MissionSceneKit::CurrentPlan("PortsideDocks")->setups.size(), 6u);
+  EXPECT_EQ(MissionSceneKit::CurrentPlan("NoSuchScene"), nullptr);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -22,6 +22,27 @@ void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
   m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
+// A quad a-b-c-d (wound as Quad) split into nu x nv cells, its corners mixed bilinearly; uvs run in
+// metres along a->d and a->b.
+void TiledQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, int nu, int nv) {
+  uint32_t base = static_cast<uint32_t>(m.positions.size());
+  float lu = glm::length(d - a), lv = glm::length(b - a);
+  for (int j = 0; j <= nv; ++j)
+    for (int i = 0; i <= nu; ++i) {
+      float u = static_cast<float>(i) / nu, v = static_cast<float>(j) / nv;
+      m.positions.push_back(glm::mix(glm::mix(a, d, u), glm::mix(b, c, u), v));
+      m.normals.push_back(n);
+      m.uvs.push_back(Vec2(u * lu, v * lv));
+    }
+  auto at = [&](int i, int j) { return base + static_cast<uint32_t>(j * (nu + 1) + i); };
+  for (int j = 0; j < nv; ++j)
+    for (int i = 0; i < nu; ++i) {
+      // The same winding as Quad's (a, c, b), (a, d, c) for the cell's own corners.
+      uint32_t ca = at(i, j), cb = at(i, j + 1), cc = at(i + 1, j + 1), cd = at(i + 1, j);
+      m.indices.insert(m.indices.end(), {ca, cc, cb, ca, cd, cc});
+    }
+}
+
 // How far a polygon of `n` sides inside a circle of radius 1 strays from it at most.
 float ChordError(int n) { return 1 - std::cos(math::kPi / n); }
 
@@ -124,6 +145,52 @@ std::shared_ptr<Mesh> Box(Vec3 s) {
   Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}, {-1, 0, 0});
   Quad(*m, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {0, 1, 0});
   Quad(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {0, -1, 0});
+  return m;
+}
+
+constexpr int kMaxTiles = 8;
+
+std::shared_ptr<Mesh> TiledBox(Vec3 s, float cell) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "TiledBox";
+  Vec3 h = s * 0.5f;
+  cell = std::max(cell, 0.01f);
+  // Long faces get longer cells: past a few cells the rasterizer's cost of the triangles outweighs
+  // what finer light would show.
+  auto cells = [&](float len) {
+    return std::clamp(static_cast<int>(std::ceil(std::abs(len) / cell)), 1, kMaxTiles);
+  };
+  int nx = cells(s.x), ny = cells(s.y), nz = cells(s.z);
+  // The faces as Box's, each split along its own two axes.
+  TiledQuad(*m, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}, {0, 0, 1}, nx, ny);
+  TiledQuad(*m, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}, {0, 0, -1}, nx,
+            ny);
+  TiledQuad(*m, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}, {1, 0, 0}, nz, ny);
+  TiledQuad(*m, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}, {-1, 0, 0}, nz,
+            ny);
+  TiledQuad(*m, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {0, 1, 0}, nx, nz);
+  // The underside is never lit by anything but the sky: one cell.
+  TiledQuad(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {0, -1, 0}, 1, 1);
+  return m;
+}
+
+std::shared_ptr<Mesh> GridPlane(const std::vector<float>& xs, const std::vector<float>& zs) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "GridPlane";
+  if (xs.size() < 2 || zs.size() < 2) return m;
+  const uint32_t cols = static_cast<uint32_t>(xs.size());
+  for (float z : zs)
+    for (float x : xs) {
+      m->positions.push_back({x, 0, z});
+      m->normals.push_back({0, 1, 0});
+      m->uvs.push_back({x, z});
+    }
+  for (uint32_t j = 0; j + 1 < zs.size(); ++j)
+    for (uint32_t i = 0; i + 1 < cols; ++i) {
+      uint32_t a = j * cols + i, b = a + 1, c = a + cols, d = c + 1;
+      // Clockwise seen from above, like the box's top.
+      m->indices.insert(m->indices.end(), {a, c, d, a, d, b});
+    }
   return m;
 }
 

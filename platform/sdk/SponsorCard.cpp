@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Runtime.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 
 namespace ls {
@@ -38,6 +39,7 @@ SponsorCard* SponsorCard::Show(const std::string& sponsor, std::function<void(Ca
   card->remaining_ = card->seconds;
   card->scripted = AdControls::TakeNextVideo();
   close->onClick.Subscribe(card, [card] { card->Close(); });
+  FocusScope::On(root, true, close, close);  // back skips, as the button does
   count->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(card->seconds)));
   return card;
 }

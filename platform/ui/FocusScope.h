@@ -10,6 +10,7 @@
 namespace ls {
 
 class Button;
+class GameObject;
 
 class FocusScope : public Component {
  public:
@@ -22,6 +23,9 @@ class FocusScope : public Component {
   std::function<void()> onBack;
   // The screen's main button, where the focus starts; the first widget in reading order otherwise.
   Handle<Component> initial;
+
+  // Gives `object` a scope (or updates the one it has).
+  static FocusScope* On(GameObject* object, bool modal, Button* cancel, Component* initial = nullptr);
 };
 
 }  // namespace ls

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNavigator.h"
 #include "platform/ui/UiTree.h"
 
 namespace ls {
@@ -164,6 +165,7 @@ ClickResult UiEvents::ClickObject(GameObject* target) {
 
 void UiEvents::PointerMove(Vec2 p) {
   PointerState& s = P();
+  if (glm::length(p - s.lastPoint) > 0.5f) UiNavigator::PointerUsed();
   if (Slider* sl = s.dragSlider.get()) {
     sl->SetValueFromPoint(p);
     s.lastPoint = p;
@@ -186,6 +188,7 @@ void UiEvents::PointerMove(Vec2 p) {
 
 void UiEvents::PointerDown(Vec2 p) {
   PointerState& s = P();
+  UiNavigator::PointerUsed();
   s.downPoint = s.lastPoint = p;
   s.scrolling = false;
   GameObject* hit = Raycast(p);

@@ -18,6 +18,7 @@
 #include "platform/render/RendererGl.h"
 #include "platform/ui/Notice.h"
 #include "platform/ui/UiDrawGl.h"
+#include "platform/ui/UiNavigator.h"
 #include "platform/ui/Widgets.h"
 
 namespace ls {
@@ -219,6 +220,18 @@ void UiRendererGl::Render(int width, int height, double dt, RendererGl& textures
     float s = n.canvas ? n.canvas->scaleFactor() : scale;
     DrawNode(n, s, textures);
   }
+  // The keyboard and pad focus: a ring around the focused widget, shown once a key moved it.
+  if (UiNavigator::ringVisible())
+    if (Component* focused = UiNavigator::Focused())
+      for (const UiNode& n : UiTree::Collect())
+        if (n.object == focused->gameObject()) {
+          float s = n.canvas ? n.canvas->scaleFactor() : scale;
+          float grow = 5 * s;
+          ImDrawList* dl = ImGui::GetForegroundDrawList();
+          dl->AddRect(ImVec2(n.rect.x * s - grow, n.rect.y * s - grow),
+                      ImVec2((n.rect.x + n.rect.w) * s + grow, (n.rect.y + n.rect.h) * s + grow),
+                      ToU32({1, 0.85f, 0.3f, 1}, 1), 14 * s, 0, std::max(2.0f, 4 * s));
+        }
   std::string notice = Notice::Current();
   if (!notice.empty()) {
     ImDrawList* dl = ImGui::GetForegroundDrawList();

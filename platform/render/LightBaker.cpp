@@ -1,0 +1,139 @@
+// Rays from each vertex to the sun, around it for occlusion and to each lamp, against oriented boxes.
+#include "platform/render/LightBaker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Mesh.h"
+
+namespace ls {
+namespace {
+
+// Where a ray leaves a surface: a little off it, so it does not strike the surface it starts on.
+constexpr float kLift = 0.04f;
+
+// Directions around the normal (z up here) for occlusion: a ring low down, where walls and the ground
+// close in, and a ring higher up under overhangs. Fixed, so every bake is the same.
+struct Around {
+  Vec3 dirs[10];
+  Around() {
+    for (int i = 0; i < 6; ++i) {
+      float a = math::kPi * 2 * i / 6, e = 0.45f;
+      dirs[i] = {std::cos(a) * std::cos(e), std::sin(a) * std::cos(e), std::sin(e)};
+    }
+    for (int i = 0; i < 3; ++i) {
+      float a = math::kPi * 2 * (i + 0.5f) / 3, e = 1.05f;
+      dirs[6 + i] = {std::cos(a) * std::cos(e), std::sin(a) * std::cos(e), std::sin(e)};
+    }
+    dirs[9] = {0, 0, 1};
+  }
+};
+const Around kAround;
+
+}  // namespace
+
+void LightBaker::AddBox(const Mat4& localToWorld, Vec3 min, Vec3 max) {
+  Box b;
+  b.toLocal = glm::inverse(localToWorld);
+  b.min = min;
+  b.max = max;
+  b.center = Vec3(localToWorld * Vec4((min + max) * 0.5f, 1));
+  float scale = std::max({glm::length(Vec3(localToWorld[0])), glm::length(Vec3(localToWorld[1])),
+                          glm::length(Vec3(localToWorld[2]))});
+  b.radius = glm::length(max - min) * 0.5f * scale;
+  boxes_.push_back(b);
+}
+
+float LightBaker::Hit(const Box& b, Vec3 from, Vec3 dir, float reach) const {
+  // Quick refusal: the ray's segment passes farther from the centre than the box reaches.
+  float t = std::clamp(glm::dot(b.center - from, dir), 0.0f, reach);
+  Vec3 off = b.center - (from + dir * t);
+  if (glm::dot(off, off) > b.radius * b.radius) return -1;
+  Vec3 o = Vec3(b.toLocal * Vec4(from, 1));
+  Vec3 d = Vec3(b.toLocal * Vec4(dir * reach, 0));  // along the segment, 0..1
+  float enter = 0, leave = 1;
+  bool inside = true;
+  for (int k = 0; k < 3; ++k) {
+    if (o[k] < b.min[k] || o[k] > b.max[k]) inside = false;
+    if (std::abs(d[k]) < 1e-12f) {
+      if (o[k] < b.min[k] || o[k] > b.max[k]) return -1;
+      continue;
+    }
+    float t0 = (b.min[k] - o[k]) / d[k], t1 = (b.max[k] - o[k]) / d[k];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return -1;
+  }
+  // A ray from inside a box (a surface wrapped by a thin band around it) is not shadowed by it.
+  if (inside) return -1;
+  return enter * reach;
+}
+
+bool LightBaker::Blocked(Vec3 from, Vec3 dir, float reach) const {
+  for (const Box& b : boxes_)
+    if (Hit(b, from, dir, reach) >= 0) return true;
+  return false;
+}
+
+float LightBaker::SunVisibility(Vec3 point, Vec3 normal, Vec3 sunDirection) const {
+  Vec3 toSun = -glm::normalize(sunDirection);
+  if (glm::dot(normal, toSun) <= 0) return 1;  // facing away: no sunlight to take away
+  return Blocked(point + normal * kLift, toSun, kShadowReach) ? 0.0f : 1.0f;
+}
+
+float LightBaker::Occlusion(Vec3 point, Vec3 normal) const {
+  Vec3 n = glm::normalize(normal);
+  Vec3 helper = std::abs(n.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+  Vec3 tx = glm::normalize(glm::cross(helper, n)), ty = glm::cross(n, tx);
+  Vec3 from = point + n * kLift;
+  // Only boxes within reach of the point can occlude it.
+  std::vector<const Box*> near;
+  for (const Box& b : boxes_)
+    if (glm::length(b.center - from) <= b.radius + kOcclusionRadius) near.push_back(&b);
+  if (near.empty()) return 0;
+  float sum = 0;
+  for (const Vec3& a : kAround.dirs) {
+    Vec3 dir = tx * a.x + ty * a.y + n * a.z;
+    float nearest = -1;
+    for (const Box* b : near) {
+      float t = Hit(*b, from, dir, kOcclusionRadius);
+      if (t >= 0 && (nearest < 0 || t < nearest)) nearest = t;
+    }
+    if (nearest >= 0) sum += 1 - nearest / kOcclusionRadius;  // the nearer, the darker
+  }
+  return sum / static_cast<float>(std::size(kAround.dirs));
+}
+
+void LightBaker::Bake(Mesh& mesh, const Sky& sky) const {
+  const size_t n = mesh.positions.size();
+  mesh.colors.resize(n, Vec4(1));
+  const Vec3 l = glm::normalize(sky.sunDirection);
+  const bool sun = glm::dot(sky.sunColor, sky.sunColor) > 0;
+  for (size_t i = 0; i < n; ++i) {
+    Vec3 p = mesh.positions[i];
+    Vec3 nn = i < mesh.normals.size() ? glm::normalize(mesh.normals[i]) : Vec3(0, 1, 0);
+    // The renderer's own light (ambient with a little more from the sky side, plus the sun), with
+    // the shadow and occlusion it cannot see.
+    float open = 1 - 0.8f * Occlusion(p, nn);
+    Vec3 light = sky.ambient * (0.75f + 0.35f * (0.5f + 0.5f * nn.y)) * open;
+    float facing = std::max(glm::dot(nn, -l), 0.0f);
+    if (sun && facing > 0) light += sky.sunColor * facing * SunVisibility(p, nn, l) * (0.6f + 0.4f * open);
+    for (const Lamp& lamp : sky.lamps) {
+      Vec3 to = lamp.position - p;
+      float d = glm::length(to);
+      if (d >= lamp.range || d < 1e-4f) continue;
+      float ndl = glm::dot(nn, to / d);
+      if (ndl <= 0) continue;
+      // Lamps sit inside their own fittings; the last bit of the way to them is not tested.
+      if (Blocked(p + nn * kLift, to / d, std::max(0.0f, d - 0.5f))) continue;
+      float fall = 1 - d / lamp.range;
+      light += lamp.color * ndl * fall * fall;
+    }
+    Vec4& c = mesh.colors[i];
+    c = Vec4(Vec3(c) * light, c.a);
+  }
+  mesh.Touch();
+}
+
+}  // namespace ls

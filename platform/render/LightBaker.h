@@ -1,0 +1,61 @@
+// Light worked out once when a scene is built: sun shadows, ambient occlusion and lamps written
+// into the vertex colours of static meshes, which then draw unlit and cost nothing per frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/MathUtil.h"
+
+namespace ls {
+
+struct Mesh;
+
+class LightBaker {
+ public:
+  // A lamp that lights what it sees within `range` metres.
+  struct Lamp {
+    Vec3 position{0};
+    Vec3 color{1};
+    float range = 12;
+  };
+  struct Sky {
+    Vec3 sunDirection{0, -1, 0};  // the way the sunlight travels
+    Vec3 sunColor{1};             // colour times intensity; zero for no sun
+    Vec3 ambient{0.4f};
+    std::vector<Lamp> lamps;
+  };
+
+  // Something that casts shadows: a box `min`..`max` in its own space, placed by `localToWorld`.
+  void AddBox(const Mat4& localToWorld, Vec3 min, Vec3 max);
+  size_t occluders() const { return boxes_.size(); }
+
+  // 1 where the sun reaches `point` (on a surface facing `normal`), 0 in shadow.
+  float SunVisibility(Vec3 point, Vec3 normal, Vec3 sunDirection) const;
+  // 0 in the open, up to 1 where nearby surfaces close in around the point.
+  float Occlusion(Vec3 point, Vec3 normal) const;
+
+  // Replaces each vertex colour of `mesh` (positions and normals in the same space as the boxes;
+  // a missing colour counts as white) with that colour lit: the same sun and sky light the renderer
+  // would give it, shadowed and occluded. Same input, same colours, bit for bit.
+  void Bake(Mesh& mesh, const Sky& sky) const;
+
+  // How far ambient occlusion looks for surfaces around a point.
+  static constexpr float kOcclusionRadius = 2.5f;
+  // How far a shadow is cast.
+  static constexpr float kShadowReach = 160.0f;
+
+ private:
+  struct Box {
+    Mat4 toLocal;
+    Vec3 min, max;
+    Vec3 center;
+    float radius;
+  };
+  // The nearest entry distance of the ray into a box it starts outside of, within `reach`; negative
+  // when it misses.
+  float Hit(const Box& b, Vec3 from, Vec3 dir, float reach) const;
+  bool Blocked(Vec3 from, Vec3 dir, float reach) const;
+  std::vector<Box> boxes_;
+};
+
+}  // namespace ls

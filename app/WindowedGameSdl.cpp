@@ -47,6 +47,7 @@ struct Window {
   SDL_GLContext gl = nullptr;
   ~Window() {
     Display::SetResizeHandler(nullptr);
+    Config::SetApplyHandler(nullptr);
     if (gl) SDL_GL_DeleteContext(gl);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
@@ -152,6 +153,23 @@ int RunWindowed(const CommandLine& options) {
     AudioSdl audio;
     audio.SetMasterVolumes(config.musicVolume, config.soundVolume);
     if (std::getenv("LONGSHOT_NO_SOUND") == nullptr) audio.Open();
+    renderer.SetRenderScale(config.renderScale);
+    // The settings page, F11 and Alt+Enter change the settings while the game runs: all of it applies
+    // at once. A player's run writes them to the file; a script's leaves the player's file alone.
+    if (!scripted) Config::SetFile(configPath);
+    Config::SetApplyHandler([&](const Config& c) {
+      SDL_SetWindowFullscreen(w.window, c.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      if (!c.fullscreen) {
+        int cw = 0, ch = 0;
+        SDL_GetWindowSize(w.window, &cw, &ch);
+        if (cw != c.width || ch != c.height) SDL_SetWindowSize(w.window, c.width, c.height);
+      }
+      if (SDL_GL_SetSwapInterval(c.vsync ? 1 : 0) != 0 && c.vsync) Log::Info("Vsync is not available");
+      audio.SetMasterVolumes(c.musicVolume, c.soundVolume);
+      input.ApplyBindings(c);
+      renderer.SetRenderScale(c.renderScale);
+      drawableSize();
+    });
 
     int exitCode = 0;
     bool minimised = false, focused = true;
@@ -270,6 +288,8 @@ int RunWindowed(const CommandLine& options) {
       }
     }
     app.SetAfterFrame(nullptr);
+    Config::SetApplyHandler(nullptr);
+    Config::SetFile("");
     Screenshots::SetTaker(nullptr);
     AppServices::SetBackend(nullptr);
     AppServices::SetQuitHandler(nullptr);

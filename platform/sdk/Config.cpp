@@ -87,9 +87,31 @@ Config& CurrentConfig() {
   static Config c;
   return c;
 }
+std::filesystem::path& ConfigFile() {
+  static std::filesystem::path p;
+  return p;
+}
+std::function<void(const Config&)>& ApplyHandler() {
+  static std::function<void(const Config&)> h;
+  return h;
+}
 }  // namespace
 
 const Config& Config::Current() { return CurrentConfig(); }
+
+bool Config::Apply(const Config& config, std::string* error) {
+  CurrentConfig() = config;
+  if (ApplyHandler()) ApplyHandler()(config);
+  if (ConfigFile().empty()) return true;
+  return config.Save(ConfigFile(), error);
+}
+
+void Config::SetFile(const std::filesystem::path& path) { ConfigFile() = path; }
+const std::filesystem::path& Config::File() { return ConfigFile(); }
+void Config::SetApplyHandler(std::function<void(const Config&)> handler) {
+  ApplyHandler() = std::move(handler);
+}
+
 void Config::SetCurrent(const Config& config) { CurrentConfig() = config; }
 
 Config Config::Parse(std::string_view text, std::vector<std::string>* problems) {
@@ -127,6 +149,8 @@ Config Config::Parse(std::string_view text, std::vector<std::string>* problems) 
       {"mouse_sensitivity",
        {[](Config& c, std::string_view v) { return ParseFloat(v, 0.01f, 20, c.mouseSensitivity); },
         Num(defaults.mouseSensitivity)}},
+      {"render_scale",
+       {[](Config& c, std::string_view v) { return ParseFloat(v, 0.5f, 1, c.renderScale); }, "1"}},
       {"scoped_sensitivity",
        {[](Config& c, std::string_view v) { return ParseFloat(v, 0.01f, 20, c.scopedSensitivity); },
         Num(defaults.scopedSensitivity)}},
@@ -217,6 +241,7 @@ std::string Config::Serialize() const {
   o << "mouse_sensitivity = " << Num(mouseSensitivity) << "\n";
   o << "scoped_sensitivity = " << Num(scopedSensitivity) << "\n";
   o << "invert_y = " << (invertY ? "true" : "false") << "\n";
+  o << "render_scale = " << Num(renderScale) << "\n";
   for (auto& [button, keys] : bindings) o << "bind." << button << " = " << Join(keys) << "\n";
   return o.str();
 }

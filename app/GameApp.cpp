@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Templates.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreOpener.h"

@@ -28,6 +28,7 @@
 #include "platform/ui/Display.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRendererGl.h"
+#include "services/ServiceSettings.h"
 
 namespace ls {
 namespace {
@@ -76,6 +77,12 @@ int RunWindowed(const CommandLine& options) {
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The window's class (X11) and app id (Wayland) are the package identifier, the name of the
+  // installed menu entry, so the desktop shows the game's own icon and name for it.
+  const std::string& appId = ServiceSettings::Current().packageId;
+  setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Longshot");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     Log::Error(std::string("Cannot start the window system: ") + SDL_GetError());
     std::fprintf(stderr, "longshot: no display (%s); use --headless to run without a window\n",

@@ -28,7 +28,7 @@ Vec3 Point(const Fields& f, const char* key) {
 
 DifficultyCurve ReadCurve(const Fields& f) {
   DifficultyCurve c;
-  c.spotStep = f.Whole("SpotStep", 0);
+  c.spotStep = f.Whole("SpotStep", 0, 1000);
   if (auto spare = f.Object("SpareEnemies")) {
     c.spareEvery = spare->Whole("EveryMissions", 1);
     c.spareMost = spare->Whole("Most", 0);

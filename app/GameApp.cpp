@@ -1,6 +1,7 @@
 // Game start-up shared by every way of running it.
 #include "app/GameApp.h"
 
+#include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
@@ -49,7 +50,11 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   GameContent::Register();
   engine_ = std::make_unique<Engine>();
   // Keyboard and pad navigation of the menus reads each frame's keys after the devices fed them.
-  engine_->AddInputHook([] { UiNavigator::Step(); });
+  // F11 and Alt+Enter switch the window mode anywhere; then the menus read the keys.
+  engine_->AddInputHook([] {
+    SettingsPageController::WindowModeKeys();
+    UiNavigator::Step();
+  });
   std::string first = options_.scene.empty() ? GameContent::FirstScene : options_.scene;
   if (!options_.scene.empty() && !Engine::HasScene(first)) {
     Log::Error("Scene '" + first + "' is not registered; starting at the splash");
@@ -67,6 +72,7 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
 
 GameApp::~GameApp() {
   engine_.reset();
+  AnalyticsSdk::Flush();
   Prefs::SetStore(nullptr);
   AppServices::SetQuitHandler(nullptr);
   if (g_app == this) g_app = nullptr;
@@ -74,6 +80,7 @@ GameApp::~GameApp() {
 
 void GameApp::Frame(double realDelta) {
   engine_->Frame(realDelta);
+  AnalyticsSdk::FlushIfDue();
   if (afterFrame_) afterFrame_(realDelta);
 }
 

@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
       }
       if (f >= 60)
         times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());  // after warm-up
+      if (f == 59) cpuStart = cpuSeconds();  // the CPU time of the measured frames only
     }
     if (const char* shot = std::getenv("LONGSHOT_BENCH_SHOT")) {
       std::vector<uint8_t> px;

@@ -20,7 +20,8 @@ void MissionScenery::Perch(Transform* world, float height, Vec4 color) {
 
 void MissionScenery::Harbour(Transform* world, uint32_t seed, bool night) {
   Xorshift rng(seed);
-  K::Ground(world, 400, night ? Vec4(0.3f, 0.3f, 0.32f, 1) : Vec4(0.45f, 0.44f, 0.42f, 1));
+  K::Ground(world, 400, night ? Vec4(0.32f, 0.32f, 0.34f, 1) : Vec4(0.52f, 0.5f, 0.47f, 1), "surface_paving",
+            6);
   // The water beyond the quay.
   K::Block(world, "Water", Vec3(0, -0.3f, 160), Vec3(400, 0.4f, 200), {0.1f, 0.22f, 0.3f, 1}, 0, false);
   K::Block(world, "QuayEdge", Vec3(0, 0.3f, 60), Vec3(200, 0.6f, 1.5f), {0.3f, 0.3f, 0.3f, 1});
@@ -71,7 +72,7 @@ void MissionScenery::Harbour(Transform* world, uint32_t seed, bool night) {
 
 void MissionScenery::Rooftops(Transform* world, uint32_t seed) {
   Xorshift rng(seed);
-  K::Ground(world, 400, {0.3f, 0.3f, 0.32f, 1});
+  K::Ground(world, 400, {0.34f, 0.34f, 0.36f, 1}, "surface_asphalt", 6);
   Perch(world, 14, {0.5f, 0.47f, 0.44f, 1});
   // A near row of low market halls the player looks over into the street, then the tall block.
   for (int i = 0; i < 12; ++i) {
@@ -85,7 +86,7 @@ void MissionScenery::Rooftops(Transform* world, uint32_t seed) {
 
 void MissionScenery::Desert(Transform* world, uint32_t seed, bool canyon) {
   Xorshift rng(seed);
-  K::Ground(world, 500, {0.8f, 0.66f, 0.45f, 1});
+  K::Ground(world, 500, {0.86f, 0.71f, 0.49f, 1}, "surface_sand", 5);
   Perch(world, 10, {0.7f, 0.55f, 0.38f, 1});
   if (canyon) {
     for (int i = 0; i < 8; ++i) {
@@ -106,8 +107,8 @@ void MissionScenery::Desert(Transform* world, uint32_t seed, bool canyon) {
       K::Block(world, "Stall", Vec3(x, 0.5f, 42), Vec3(3, 1, 2), {0.5f, 0.35f, 0.2f, 1});
       K::Block(world, "Awning", Vec3(x, 2.6f, 42), Vec3(3.6f, 0.1f, 2.6f), cloth[i % 3], 0, false);
     }
-    K::Building(world, Vec3(-20, 0, 65), Vec3(14, 7, 10), {0.76f, 0.62f, 0.44f, 1});
-    K::Building(world, Vec3(18, 0, 66), Vec3(12, 9, 10), {0.7f, 0.56f, 0.4f, 1});
+    K::Building(world, Vec3(-20, 0, 65), Vec3(14, 7, 10), {0.76f, 0.62f, 0.44f, 1}, 0, "surface_adobe");
+    K::Building(world, Vec3(18, 0, 66), Vec3(12, 9, 10), {0.7f, 0.56f, 0.4f, 1}, 0, "surface_adobe");
   }
   // Palms line the sides, clear of the player's line of sight down the middle.
   for (int i = 0; i < 8; ++i)
@@ -118,7 +119,7 @@ void MissionScenery::Desert(Transform* world, uint32_t seed, bool canyon) {
 
 void MissionScenery::Mountain(Transform* world, uint32_t seed, bool dam, bool summit) {
   Xorshift rng(seed);
-  K::Ground(world, 500, {0.9f, 0.92f, 0.95f, 1});
+  K::Ground(world, 500, {0.95f, 0.96f, 0.99f, 1}, "surface_snow", 6);
   // On the dam the player looks down on the crest from a ledge above it.
   Perch(world, summit ? 16 : dam ? 21 : 9, {0.45f, 0.45f, 0.48f, 1});
   for (int i = 0; i < 10; ++i) {

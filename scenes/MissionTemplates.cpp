@@ -98,7 +98,7 @@ void MissionTemplates::Register() {
              UiStyle::kAccent)
         ->bold = true;
     Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0}, {0, 300}, {276, 460},
-             UiStyle::kSmallSize - 3, UiStyle::kText, TextAnchor::UpperLeft);
+             UiStyle::kSmallSize - 1, UiStyle::kText, TextAnchor::UpperLeft);
     return p->gameObject();
   });
   Templates::Register("PopupLevelComplete", [](Transform*) {

@@ -23,10 +23,38 @@ GameObject* SceneryBlocks::MeshPiece(Transform* parent, const std::string& name,
   mr->material.color = color;
   return g;
 }
+
+SceneryBlocks::Surface SceneryBlocks::SurfaceOf(const std::string& name) {
+  static const std::pair<const char*, Surface> kTable[] = {
+      {"Container", {"surface_corrugated", 2.4f}},
+      {"RollerDoor", {"surface_corrugated", 1.6f}},
+      {"Crate", {"surface_planks", 1.2f}},
+      {"Stall", {"surface_planks", 1.5f}},
+      {"CanyonWall", {"surface_rock", 7}},
+      {"Rock", {"surface_rock", 7}},
+      {"Perch", {"surface_paving", 6}},
+      {"QuayEdge", {"surface_paving", 6}},
+      {"DamWall", {"surface_paving", 8}},
+      {"DamWalk", {"surface_paving", 6}},
+      {"Station", {"surface_brick", 4}},
+      {"Wall", {"surface_adobe", 5}},
+      {"Road", {"surface_road", 8}},
+      {"Street", {"surface_asphalt", 8}},
+  };
+  for (const auto& [prefix, surface] : kTable)
+    if (name == prefix) return surface;
+  return {};
+}
+
 GameObject* SceneryBlocks::Block(Transform* parent, const std::string& name, Vec3 position, Vec3 size,
                                  Vec4 color, float yaw, bool solid) {
   GameObject* g =
       MeshPiece(parent, name, meshes::TiledBox(size, SceneryMerge::kBakeCell), position, color, yaw);
+  if (Surface s = SurfaceOf(name); s.texture) {
+    auto* r = g->GetComponent<MeshRenderer>();
+    r->material.texture = s.texture;
+    r->material.textureScale = Vec2(1 / s.tile);
+  }
   if (solid) g->AddComponent<BoxCollider>()->SetSize(size);
   return g;
 }
@@ -58,11 +86,15 @@ std::vector<float> GroundLines(float half, float fineFrom, float fineTo) {
 
 }  // namespace
 
-GameObject* SceneryBlocks::Ground(Transform* parent, float size, Vec4 color) {
+GameObject* SceneryBlocks::Ground(Transform* parent, float size, Vec4 color, const char* surface,
+                                  float tile) {
   float half = size * 0.5f;
   // Only the top is ever seen; the collider is the whole slab.
   auto mesh = meshes::GridPlane(GroundLines(half, -48, 48), GroundLines(half, -12, 96));
   GameObject* g = MeshPiece(parent, "Ground", mesh, Vec3(0), color);
+  auto* r = g->GetComponent<MeshRenderer>();
+  r->material.texture = surface;
+  r->material.textureScale = Vec2(1 / tile);
   auto* box = g->AddComponent<BoxCollider>();
   box->SetSize(Vec3(size, 1, size));
   box->SetCenter(Vec3(0, -0.5f, 0));
@@ -82,8 +114,12 @@ void SceneryBlocks::Tree(Transform* parent, Vec3 position, float height, Vec4 le
   crown->transform()->localScale = Vec3(1, 1.3f, 1);
 }
 
-void SceneryBlocks::Building(Transform* parent, Vec3 position, Vec3 size, Vec4 color, float yaw) {
+void SceneryBlocks::Building(Transform* parent, Vec3 position, Vec3 size, Vec4 color, float yaw,
+                             const char* surface) {
   GameObject* b = Block(parent, "Building", position + Vec3(0, size.y * 0.5f, 0), size, color, yaw);
+  auto* r = b->GetComponent<MeshRenderer>();
+  r->material.texture = surface;
+  r->material.textureScale = Vec2(0.25f);
   // A darker band of windows on each floor and a parapet around the roof.
   Vec4 glass(color.r * 0.35f, color.g * 0.4f, color.b * 0.5f, 1);
   for (float y = 2.5f; y < size.y - 1; y += 3.2f)

@@ -23,10 +23,18 @@ class SceneryBlocks {
                            float yaw = 0, bool solid = true);
   static GameObject* Column(Transform* parent, const std::string& name, Vec3 position, float radius,
                             float height, Vec4 color, bool solid = true);
-  static GameObject* Ground(Transform* parent, float size, Vec4 color);
+  // The open ground, wearing `surface` (a texture repeating every `tile` metres).
+  static GameObject* Ground(Transform* parent, float size, Vec4 color, const char* surface, float tile);
   static void Crate(Transform* parent, Vec3 position, float size = 1.2f, float yaw = 0);
   static void Tree(Transform* parent, Vec3 position, float height, Vec4 leaves);
-  static void Building(Transform* parent, Vec3 position, Vec3 size, Vec4 color, float yaw = 0);
+  static void Building(Transform* parent, Vec3 position, Vec3 size, Vec4 color, float yaw = 0,
+                       const char* surface = "surface_brick");
+  // The surface texture and its tile (metres) a block of this name wears; none for names not listed.
+  struct Surface {
+    const char* texture = nullptr;
+    float tile = 1;
+  };
+  static Surface SurfaceOf(const std::string& name);
   // A street lamp `height` tall; when `lit`, its head glows and its light is baked into what is near.
   static void LampPost(Transform* parent, Vec3 position, float height, bool lit);
   // Lit windows on the -z face of a building of `size` standing at `position` (as Building places it):

@@ -1,6 +1,10 @@
 // Merges the static scenery of a mission place into a few meshes and bakes its light.
 #include "scenes/SceneryMerge.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Runtime.h"
 #include "platform/render/BakedLamp.h"
 #include "platform/render/LightBaker.h"
@@ -9,39 +13,53 @@
 namespace ls {
 
 void SceneryMerge::Merge(GameObject* world) {
-  // The scenery never moves: one mesh with vertex colours draws it in a call or two instead of one
-  // call per block. The blocks keep their colliders; their own renderers are switched off.
-  GameObject* merged = GameObject::Create("SceneryMesh", world->transform());
-  std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
-  mesh->name = "scenery";
-  int part = 0;
+  // The scenery never moves: a mesh with vertex colours per surface texture draws it in a few calls
+  // instead of one call per block. The blocks keep their colliders; their own renderers are switched
+  // off. The ground's grid has the first mesh of all, so the texture-less rest starts a part later.
+  struct Group {
+    std::string texture;
+    Vec2 scale{1};
+    std::shared_ptr<Mesh> mesh;
+  };
+  std::vector<Group> groups;
   std::vector<MeshRenderer*> baked;
-  auto flush = [&] {
-    if (mesh->positions.empty()) return;
-    GameObject* g =
-        part == 0 ? merged : GameObject::Create("SceneryMesh" + std::to_string(part), world->transform());
+  int part = 0;
+  auto flush = [&](Group& grp) {
+    if (!grp.mesh || grp.mesh->positions.empty()) return;
+    GameObject* g = GameObject::Create(
+        part == 0 ? std::string("SceneryMesh") : "SceneryMesh" + std::to_string(part), world->transform());
     auto* mr = g->AddComponent<MeshRenderer>();
-    mr->mesh = mesh;
+    mr->mesh = grp.mesh;
     mr->material.unlit = true;  // its light is in its colours
+    mr->material.texture = grp.texture;
+    mr->material.textureScale = grp.scale;
     baked.push_back(mr);
     ++part;
-    mesh = std::make_shared<Mesh>();
-    mesh->name = "scenery";
+    grp.mesh.reset();
   };
   Mat4 toWorld = glm::inverse(world->transform()->localToWorldMatrix());
   LightBaker baker;
   for (MeshRenderer* r : world->GetComponentsInChildren<MeshRenderer>(true)) {
-    if (!r->mesh || r->gameObject() == merged) continue;
+    if (!r->mesh) continue;
     Mat4 m = toWorld * r->transform()->localToWorldMatrix();
     bool glows = r->material.emission != Vec3(0);
     if (!r->material.transparent) baker.AddBox(m, r->mesh->boundsMin(), r->mesh->boundsMax());
-    // Glowing and textured pieces keep their own renderers (and the renderer's light).
-    if (r->material.transparent || !r->material.texture.empty() || glows) continue;
-    if (mesh->positions.size() + r->mesh->positions.size() > 60000) flush();
-    mesh->Append(*r->mesh, m, r->material.color);
+    // Glowing and see-through pieces keep their own renderers (and the renderer's light).
+    if (r->material.transparent || glows) continue;
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+      return g.texture == r->material.texture && g.scale == r->material.textureScale;
+    });
+    if (it == groups.end())
+      it = groups.insert(groups.end(), {r->material.texture, r->material.textureScale, nullptr});
+    if (it->mesh && it->mesh->positions.size() + r->mesh->positions.size() > 60000) flush(*it);
+    if (!it->mesh) {
+      it->mesh = std::make_shared<Mesh>();
+      it->mesh->name = "scenery";
+    }
+    it->mesh->Append(*r->mesh, m, r->material.color);
     r->SetEnabled(false);
   }
-  flush();
+  for (Group& g : groups) flush(g);
 
   LightBaker::Sky sky;
   sky.ambient = RenderSettings::ambientColor;

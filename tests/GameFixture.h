@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/ManualWallClock.h"
 #include "platform/engine/Runtime.h"
@@ -27,7 +28,10 @@ class GameFixture : public ::testing::Test {
     engine = std::make_unique<Engine>();
     // As the game does: menu navigation reads the keys at the start of each frame.
     UiNavigator::Reset();
-    engine->AddInputHook([] { UiNavigator::Step(); });
+    engine->AddInputHook([] {
+      SettingsPageController::WindowModeKeys();
+      UiNavigator::Step();
+    });
   }
   void TearDown() override {
     engine.reset();

@@ -167,7 +167,9 @@ TEST(ResourcesLookupTest, FindsTheContentRelativeToTheRealBinary) {
     SCOPED_TRACE(c.exe.string());
     auto found = Resources::FindDefaultRoot(c.exe.string(), beside);
     ASSERT_EQ(found.has_value(), c.found.has_value());
-    if (found) EXPECT_TRUE(fs::equivalent(*found, *c.found)) << *found;
+    if (found) {
+      EXPECT_TRUE(fs::equivalent(*found, *c.found)) << *found;
+    }
   }
   // The explicit override wins over what lies beside the binary.
   ::setenv("LONGSHOT_RESOURCES", "/somewhere/else", 1);

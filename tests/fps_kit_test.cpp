@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/engine/Runtime.h"
+#include "platform/fps/EnemyFigure.h"
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
@@ -80,6 +82,53 @@ TEST_F(KitTest, TwoHitsInOneFrameCallTheDeathHookOnceAndLaterHitsNothing) {
   Frames(120);
   EXPECT_LT(enemy->headCenter().y, 0.8f);
   EXPECT_EQ(enemy->state(), EnemyState::Dead);
+}
+
+// An enemy flinches away from a hit that does not kill and falls away from the one that does, then
+// stays down, lying flat: whichever side the shots came from.
+TEST_F(KitTest, AnEnemyFlinchesAndFallsAwayFromTheSideItWasHitOn) {
+  struct Case {
+    const char* side;
+    Vec3 shooter;  // the enemy stands at the origin facing +z
+    Vec3 away;     // where its hips end up, roughly
+  } cases[] = {
+      {"front", {0, 1.6f, 20}, {0, 0, -1}},
+      {"back", {0, 1.6f, -20}, {0, 0, 1}},
+      {"right", {20, 1.6f, 0}, {-1, 0, 0}},
+      {"left", {-20, 1.6f, 2}, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side);
+    Engine world;
+    MakeGround();
+    FpsEnemy* enemy = FpsEnemy::Build("Enemy", {0, 0, 0}, 0);
+    enemy->difficulty.damage = 0;
+    enemy->coverPoints.clear();
+    for (int i = 0; i < 2; ++i) world.Frame(1.0 / 60);
+    Animator* anim = enemy->GetComponentInChildren<Animator>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(EnemyFigure::SideOf({0, 0, 0}, {0, 0, 1}, c.shooter), std::string(c.side));
+    ASSERT_TRUE(enemy->ApplyDamage(40, HitZoneKind::Body, enemy->bodyCenter(), c.shooter));
+    EXPECT_EQ(anim->currentClip(), std::string("hit_") + c.side);
+    // A second hit restarts the flinch, so each one shows.
+    world.Frame(0.2);
+    ASSERT_TRUE(enemy->ApplyDamage(10, HitZoneKind::Body, enemy->bodyCenter(), c.shooter));
+    world.Frame(0.3);
+    EXPECT_EQ(anim->currentClip(), std::string("hit_") + c.side);
+    EXPECT_TRUE(anim->isPlaying())
+        << "half a second after the first hit, the second one's flinch still plays";
+    ASSERT_TRUE(enemy->ApplyDamage(100, HitZoneKind::Body, enemy->bodyCenter(), c.shooter));
+    EXPECT_EQ(anim->currentClip(), std::string("death_") + c.side);
+    for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60);
+    Vec3 hips = enemy->transform()->Find("Hips")->position();
+    EXPECT_LT(enemy->headCenter().y, 0.45f) << "lying flat, not kneeling";
+    EXPECT_GT(glm::dot(Vec3(hips.x, 0, hips.z), c.away), 0.4f) << "thrown away from the shot";
+    EXPECT_LT(hips.y, 0.3f);
+    // Its arms lie on the ground too, not raised as in surrender.
+    for (const char* arm : {"Hips/Spine/ArmL", "Hips/Spine/ArmR"})
+      EXPECT_LT(enemy->transform()->Find(arm)->TransformPoint({0, -0.6f, 0}).y, 0.45f) << arm;
+    Input::Reset();
+  }
 }
 
 TEST_F(KitTest, HeadZoneMultipliesTheDamage) {

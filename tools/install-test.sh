@@ -54,6 +54,18 @@ mv "$src/resources" "$away"
   # The script must have played from the installed content, not from anything left in the source tree.
   grep -q "Open link: https://longshot.example/" "$work/run.log" || fail "the run did not read the installed services.json"
 )
+if [ -f "$build/longshot-frontend.so" ]; then
+  echo "== open the installed game's window (its front-end module from lib/longshot)"
+  [ -f "$p/lib/longshot/longshot-frontend.so" ] || fail "the install lacks lib/longshot/longshot-frontend.so"
+  (
+    cd "$work/elsewhere"
+    LONGSHOT_NO_SOUND=1 SDL_AUDIODRIVER=dummy XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" \
+      xvfb-run -a -s "-screen 0 1280x720x24" "$p/bin/longshot" --data-dir "$work/window-data" \
+      --screenshot-after 1 "$work/window.png" >"$work/window.log" 2>&1 ||
+      { cat "$work/window.log" >&2; fail "the installed game's window did not open"; }
+    [ -s "$work/window.png" ] || fail "the installed game's window drew nothing"
+  )
+fi
 mv "$away" "$src/resources"
 
 echo "== desktop entry, AppStream metadata, man page"
@@ -74,6 +86,9 @@ for f in ./usr/bin/longshot ./usr/share/longshot/resources/levels-en.json \
   "./usr/share/icons/hicolor/256x256/apps/$app_id.png" ./usr/share/man/man6/longshot.6; do
   grep -q " $f$" "$work/contents.txt" || fail "the package lacks $f"
 done
+if [ -f "$build/longshot-frontend.so" ]; then
+  grep -q " ./usr/lib/longshot/longshot-frontend.so$" "$work/contents.txt" || fail "the package lacks the front end"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for d in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libbullet fonts-dejavu-core libgl1; do

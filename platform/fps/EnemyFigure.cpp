@@ -112,6 +112,18 @@ SkinnedMeshRenderer* EnemyFigure::Build(GameObject* root, int detail, Vec4 color
   return smr;
 }
 
+const char* EnemyFigure::SideOf(Vec3 position, Vec3 forward, Vec3 from) {
+  Vec3 d = from - position;
+  Vec2 f(forward.x, forward.z), to(d.x, d.z);
+  if (glm::length(f) < 1e-5f || glm::length(to) < 1e-5f) return "front";
+  f = glm::normalize(f);
+  to = glm::normalize(to);
+  float ahead = glm::dot(f, to);
+  float right = f.y * to.x - f.x * to.y;  // x right, z forward: right of the heading is positive
+  if (std::abs(ahead) >= std::abs(right)) return ahead >= 0 ? "front" : "back";
+  return right > 0 ? "right" : "left";
+}
+
 std::vector<std::shared_ptr<AnimationClip>> EnemyFigure::Clips() {
   using math::Euler;
   std::vector<std::shared_ptr<AnimationClip>> clips;
@@ -150,26 +162,64 @@ std::vector<std::shared_ptr<AnimationClip>> EnemyFigure::Clips() {
   fire->AddRotationKey("Hips/Spine/ArmL", 0, Euler(-75, 35, 0));
   clips.push_back(fire);
 
-  auto hit = std::make_shared<AnimationClip>("hit", 0.4f, false);
-  hit->AddRotationKey("Hips/Spine", 0, Euler(0, 0, 0));
-  hit->AddRotationKey("Hips/Spine", 0.1f, Euler(-15, 10, 0));
-  hit->AddRotationKey("Hips/Spine", 0.4f, Euler(0, 0, 0));
-  clips.push_back(hit);
+  // A flinch away from the hit and a fall that stays down, one of each per side the hit came from:
+  // "front" is a hit from ahead of the figure, so it flinches and falls backwards.
+  struct Side {
+    const char* name;
+    Vec3 away;    // the direction it is thrown, in the figure's own space
+    Vec3 tilt;    // the hips' final Euler angles lying down
+    Vec3 flinch;  // the spine's Euler angles at the height of the flinch
+  };
+  const Side sides[] = {
+      {"front", {0, 0, -1}, {-84, 0, 0}, {-24, 0, 0}},
+      {"back", {0, 0, 1}, {84, 0, 0}, {22, 0, 0}},
+      {"left", {1, 0, 0}, {0, 0, -84}, {0, 0, -20}},
+      {"right", {-1, 0, 0}, {0, 0, 84}, {0, 0, 20}},
+  };
+  for (const Side& s : sides) {
+    auto hit = std::make_shared<AnimationClip>(std::string("hit_") + s.name, 0.4f, false);
+    hit->AddPositionKey("Hips", 0, {0, 0.95f, 0});
+    hit->AddPositionKey("Hips", 0.08f, Vec3(0, 0.93f, 0) + s.away * 0.1f);
+    hit->AddPositionKey("Hips", 0.4f, {0, 0.95f, 0});
+    hit->AddRotationKey("Hips/Spine", 0, Euler(0, 0, 0));
+    hit->AddRotationKey("Hips/Spine", 0.08f, Euler(s.flinch));
+    hit->AddRotationKey("Hips/Spine", 0.4f, Euler(0, 0, 0));
+    hit->AddRotationKey("Hips/Spine/Head", 0.08f, Euler(s.flinch * 0.8f));
+    hit->AddRotationKey("Hips/Spine/Head", 0.4f, Euler(0, 0, 0));
+    hit->AddRotationKey("Hips/Spine/ArmL", 0.08f, Euler(-40, 0, -25));
+    hit->AddRotationKey("Hips/Spine/ArmL", 0.4f, Euler(-10, 0, 0));
+    hit->AddRotationKey("Hips/Spine/ArmR", 0.08f, Euler(-50, 0, 25));
+    hit->AddRotationKey("Hips/Spine/ArmR", 0.4f, Euler(-30, 0, 0));
+    clips.push_back(hit);
 
-  // Falls backwards and stays down.
-  auto death = std::make_shared<AnimationClip>("death", 1.2f, false);
-  death->AddPositionKey("Hips", 0, {0, 0.95f, 0});
-  death->AddPositionKey("Hips", 0.5f, {0, 0.55f, -0.2f});
-  death->AddPositionKey("Hips", 1.2f, {0, 0.18f, -0.5f});
-  death->AddRotationKey("Hips", 0, Euler(0, 0, 0));
-  death->AddRotationKey("Hips", 1.2f, Euler(-85, 0, 0));
-  death->AddRotationKey("Hips/Spine", 0, Euler(-15, 0, 0));
-  death->AddRotationKey("Hips/Spine", 1.2f, Euler(0, 0, 0));
-  death->AddRotationKey("Hips/LegL", 1.2f, Euler(15, 0, 0));
-  death->AddRotationKey("Hips/LegR", 1.2f, Euler(10, 0, 0));
-  death->AddRotationKey("Hips/Spine/ArmR", 1.2f, Euler(-150, 0, 20));
-  death->AddRotationKey("Hips/Spine/ArmL", 1.2f, Euler(-150, 0, -20));
-  clips.push_back(death);
+    // The knees give first, then the body goes over and lies flat, arms loose at its sides.
+    auto death = std::make_shared<AnimationClip>(std::string("death_") + s.name, 1.0f, false);
+    death->AddPositionKey("Hips", 0, {0, 0.95f, 0});
+    death->AddPositionKey("Hips", 0.3f, Vec3(0, 0.7f, 0) + s.away * 0.15f);
+    death->AddPositionKey("Hips", 0.75f, Vec3(0, 0.22f, 0) + s.away * 0.55f);
+    death->AddPositionKey("Hips", 1.0f, Vec3(0, 0.16f, 0) + s.away * 0.6f);
+    death->AddRotationKey("Hips", 0, Euler(0, 0, 0));
+    death->AddRotationKey("Hips", 0.3f, Euler(s.tilt * 0.2f));
+    death->AddRotationKey("Hips", 0.75f, Euler(s.tilt * 0.95f));
+    death->AddRotationKey("Hips", 1.0f, Euler(s.tilt));
+    death->AddRotationKey("Hips/Spine", 0, Euler(0, 0, 0));
+    death->AddRotationKey("Hips/Spine", 0.3f, Euler(s.flinch));
+    death->AddRotationKey("Hips/Spine", 1.0f, Euler(0, 0, 0));
+    death->AddRotationKey("Hips/Spine/Head", 1.0f, Euler(0, s.away.x != 0 ? 0 : 35, s.away.x * 15));
+    death->AddRotationKey("Hips/LegL", 0.3f, Euler(25, 0, 0));
+    death->AddRotationKey("Hips/LegL", 1.0f, Euler(4, 0, -8));
+    death->AddRotationKey("Hips/LegR", 0.3f, Euler(20, 0, 0));
+    death->AddRotationKey("Hips/LegR", 1.0f, Euler(-3, 0, 10));
+    death->AddRotationKey("Hips/Spine/ArmL", 0.3f, Euler(-30, 0, -40));
+    // On its back or front the arms spread on the ground; on its side they lie before it.
+    bool onSide = s.away.x != 0;
+    // The upper arm of one lying on its side drapes over toward the ground.
+    float drape = -s.tilt.z * 0.5f;
+    death->AddRotationKey("Hips/Spine/ArmL", 1.0f, onSide ? Euler(-70, 0, drape) : Euler(-6, 0, -28));
+    death->AddRotationKey("Hips/Spine/ArmR", 0.3f, Euler(-30, 0, 40));
+    death->AddRotationKey("Hips/Spine/ArmR", 1.0f, onSide ? Euler(-80, 0, drape) : Euler(-10, 0, 34));
+    clips.push_back(death);
+  }
   return clips;
 }
 

@@ -1,5 +1,6 @@
 // The enemy's low-poly figure, made in code: a bone tree (hips, spine, head, arms, legs), one
-// skinned mesh weighted to it, and the clips idle, walk, aim, fire, hit and death.
+// skinned mesh weighted to it, and the clips idle, walk, aim, fire, and per side a hit came from
+// (front, back, left, right) a flinch "hit_SIDE" and a fall that stays down "death_SIDE".
 #pragma once
 
 #include <memory>
@@ -24,6 +25,9 @@ class EnemyFigure {
                                     Vec4 color = Vec4(0.35f, 0.38f, 0.3f, 1));
   // The figure's clips, keyed on the bone paths.
   static std::vector<std::shared_ptr<AnimationClip>> Clips();
+  // The side of the figure a hit from `from` lands on, for the figure at `position` facing `forward`:
+  // "front", "back", "left" or "right".
+  static const char* SideOf(Vec3 position, Vec3 forward, Vec3 from);
 };
 
 }  // namespace ls

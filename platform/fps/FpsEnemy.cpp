@@ -100,21 +100,24 @@ Vec3 FpsEnemy::headCenter() const {
 bool FpsEnemy::ApplyDamage(float damage, HitZoneKind zone, Vec3 point, Vec3 from) {
   if (isDead() || !std::isfinite(damage) || damage <= 0) return false;
   hitPoints -= damage;
+  std::string side = EnemyFigure::SideOf(transform()->position(), transform()->forward(), from);
   if (hitPoints <= 0) {
-    Die();
+    Die(side);
     return true;
   }
   Alert(AlertReason::Hit, from);
-  PlayAnim("hit");
+  // Restarted on every hit, so each one shows.
+  playing_.clear();
+  PlayAnim(("hit_" + side).c_str());
   animBusyUntil_ = Time::timeAsDouble() + 0.4;
   return true;
 }
 
-void FpsEnemy::Die() {
+void FpsEnemy::Die(const std::string& side) {
   SetState(EnemyState::Dead);
   // Off the enemy layer: auto fire and the game's counts no longer see it.
   SetLayerRecursive(gameObject(), Physics::kDefaultLayer);
-  PlayAnim("death");
+  PlayAnim(("death_" + side).c_str());
   died.Invoke();
   if (onDeath) {
     auto hook = onDeath;

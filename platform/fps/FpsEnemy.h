@@ -91,7 +91,8 @@ class FpsEnemy : public Component {
   void FaceTowards(Vec3 point, float dt);
   bool MoveTowards(Vec3 point, float speed, float dt);
   void FireAtPlayer();
-  void Die();
+  // Falls away from the side the killing hit came from.
+  void Die(const std::string& side);
   FpsPlayer* Player();
 
   EnemyState state_ = EnemyState::Idle;

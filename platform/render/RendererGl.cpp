@@ -136,6 +136,20 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * uColor; }
 )";
 
+// Overlay cells: positions already in clip space, each with its own texture coordinate.
+const char* kCellsVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+out vec2 vUv;
+void main() {
+  vUv = aUv;
+  gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+// An overlay picture is cut into this many cells a side; see DrawOverlayCells.
+constexpr int kOverlayCells = 32;
+
 // The six planes of a view-projection, for sphere tests.
 struct Frustum {
   Vec4 planes[6];
@@ -181,17 +195,24 @@ struct RendererGl::Uniforms {
   } mesh[2];  // untextured, textured
   GLint skyInv, skyTop, skyHorizon;
   GLint quadRect, quadTex, quadColor;
+  GLint cellsTex, cellsColor;
 };
 
 RendererGl::RendererGl() = default;
 
 RendererGl::~RendererGl() {
   meshes_.clear();
+  if (targetFbo_) glDeleteFramebuffers(1, &targetFbo_);
+  if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+  if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
   for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
   for (unsigned p : meshPrograms_)
     if (p) glDeleteProgram(p);
   if (skyProgram_) glDeleteProgram(skyProgram_);
   if (quadProgram_) glDeleteProgram(quadProgram_);
+  if (cellsProgram_) glDeleteProgram(cellsProgram_);
+  if (cellsVbo_) glDeleteBuffers(1, &cellsVbo_);
+  if (cellsVao_) glDeleteVertexArrays(1, &cellsVao_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
@@ -209,7 +230,8 @@ bool RendererGl::Init(std::string* error) {
   }
   skyProgram_ = ShaderProgramGl::Link(kSkyVs, kSkyFs, error);
   quadProgram_ = skyProgram_ ? ShaderProgramGl::Link(kQuadVs, kQuadFs, error) : 0;
-  if (!quadProgram_) return false;
+  cellsProgram_ = quadProgram_ ? ShaderProgramGl::Link(kCellsVs, kQuadFs, error) : 0;
+  if (!cellsProgram_) return false;
   u_ = std::make_unique<Uniforms>();
   for (int textured = 0; textured < 2; ++textured) {
     auto U = [&](const char* n) { return glGetUniformLocation(meshPrograms_[textured], n); };
@@ -223,6 +245,18 @@ bool RendererGl::Init(std::string* error) {
   u_->quadRect = glGetUniformLocation(quadProgram_, "uRect");
   u_->quadTex = glGetUniformLocation(quadProgram_, "uTex");
   u_->quadColor = glGetUniformLocation(quadProgram_, "uColor");
+  u_->cellsTex = glGetUniformLocation(cellsProgram_, "uTex");
+  u_->cellsColor = glGetUniformLocation(cellsProgram_, "uColor");
+  glGenVertexArrays(1, &cellsVao_);
+  glBindVertexArray(cellsVao_);
+  glGenBuffers(1, &cellsVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, cellsVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                        reinterpret_cast<void*>(2 * sizeof(float)));
+  glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(emptyVao_);
@@ -328,7 +362,40 @@ unsigned RendererGl::TextureId(const std::string& name) {
   return textures_[name] = id;
 }
 
-void RendererGl::Render(int width, int height) {
+void RendererGl::SetRenderScale(float scale) {
+  renderScale_ = std::isfinite(scale) ? std::clamp(scale, 0.5f, 1.0f) : 1.0f;
+}
+
+void RendererGl::EnsureTarget(int width, int height) {
+  if (targetFbo_ && targetW_ == width && targetH_ == height) return;
+  if (!targetFbo_) {
+    glGenFramebuffers(1, &targetFbo_);
+    glGenRenderbuffers(1, &targetColor_);
+    glGenRenderbuffers(1, &targetDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  targetW_ = width;
+  targetH_ = height;
+}
+
+void RendererGl::Render(int windowWidth, int windowHeight) {
+  // Below full scale the scene goes to a smaller picture that is stretched over the window at the end.
+  bool scaled = renderScale_ < 0.999f && windowWidth > 1 && windowHeight > 1;
+  int width = windowWidth, height = windowHeight;
+  if (scaled) {
+    width = std::max(1, static_cast<int>(std::lround(windowWidth * renderScale_)));
+    height = std::max(1, static_cast<int>(std::lround(windowHeight * renderScale_)));
+    EnsureTarget(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  }
   ++frame_;
   stats_ = {};
   glViewport(0, 0, width, height);
@@ -361,6 +428,13 @@ void RendererGl::Render(int width, int height) {
                                                                                : std::next(it);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+  }
   // What is queued starts rasterizing while the caller builds the interface.
   glFlush();
   pendingTriangles_ = 0;
@@ -668,18 +742,84 @@ void RendererGl::DrawOverlays(int width, int height) {
   for (ScreenOverlay* o : overlays) {
     unsigned tex = TextureId(o->texture);
     if (!tex) tex = white;
+    Vec4 rect{-1, -1, 2, 2};
     if (o->preserveAspect && width > height) {
       float side = static_cast<float>(height) / width * 2;  // the square's width in NDC
       float left = -side * 0.5f;
+      // Solid bars need no blending: a software rasterizer pays for every blended pixel.
+      bool solid = o->barColor.w >= 0.999f;
+      if (solid) glDisable(GL_BLEND);
       DrawQuad({-1, -1, left + 1, 2}, white, o->barColor);
       DrawQuad({left + side, -1, 1 - (left + side), 2}, white, o->barColor);
-      DrawQuad({left, -1, side, 2}, tex, o->color);
-    } else {
-      DrawQuad({-1, -1, 2, 2}, tex, o->color);
+      if (solid) glEnable(GL_BLEND);
+      rect = {left, -1, side, 2};
     }
+    if (o->texture.empty() || !DrawOverlayCells(o->texture, tex, rect, o->color))
+      DrawQuad(rect, tex, o->color);
+    glUseProgram(quadProgram_);
+    glBindVertexArray(quadVao_);
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
+}
+
+bool RendererGl::DrawOverlayCells(const std::string& name, unsigned tex, Vec4 rect, Vec4 color) {
+  // Which cells of the picture are clear (nothing to draw), solid (drawn without blending) or in
+  // between, worked out once per picture: a scope's clear middle then costs no pixels at all.
+  const TextureImage* img = TextureLibrary::Get(name);
+  if (!img || img->width < kOverlayCells || img->height < kOverlayCells) return false;
+  if (overlayCellsGeneration_ != TextureLibrary::generation()) {
+    overlayCells_.clear();
+    overlayCellsGeneration_ = TextureLibrary::generation();
+  }
+  auto [it, fresh] = overlayCells_.try_emplace(name);
+  std::vector<uint8_t>& kind = it->second;  // 0 clear, 1 solid, 2 blended
+  if (fresh) {
+    kind.assign(kOverlayCells * kOverlayCells, 0);
+    for (int j = 0; j < kOverlayCells; ++j)
+      for (int i = 0; i < kOverlayCells; ++i) {
+        bool any = false, all = true;
+        for (int y = j * img->height / kOverlayCells; y < (j + 1) * img->height / kOverlayCells; ++y)
+          for (int x = i * img->width / kOverlayCells; x < (i + 1) * img->width / kOverlayCells; ++x) {
+            uint8_t a = img->rgba[(static_cast<size_t>(y) * img->width + x) * 4 + 3];
+            any = any || a > 0;
+            all = all && a == 255;
+          }
+        kind[j * kOverlayCells + i] = !any ? 0 : all ? 1 : 2;
+      }
+  }
+  std::vector<float> solid, blended;
+  for (int j = 0; j < kOverlayCells; ++j)
+    for (int i = 0; i < kOverlayCells; ++i) {
+      uint8_t k = kind[j * kOverlayCells + i];
+      if (k == 0) continue;
+      float u0 = static_cast<float>(i) / kOverlayCells, u1 = static_cast<float>(i + 1) / kOverlayCells;
+      float v0 = static_cast<float>(j) / kOverlayCells, v1 = static_cast<float>(j + 1) / kOverlayCells;
+      // The picture's first row is the top of the screen.
+      float x0 = rect.x + rect.z * u0, x1 = rect.x + rect.z * u1;
+      float y0 = rect.y + rect.w * (1 - v0), y1 = rect.y + rect.w * (1 - v1);
+      std::vector<float>& out = (k == 1 && color.w >= 0.999f) ? solid : blended;
+      out.insert(out.end(), {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1,
+                             x0, y0, u0, v0, x1, y1, u1, v1, x0, y1, u0, v1});
+    }
+  glUseProgram(cellsProgram_);
+  glUniform1i(u_->cellsTex, 0);
+  glUniform4fv(u_->cellsColor, 1, glm::value_ptr(color));
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glBindVertexArray(cellsVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, cellsVbo_);
+  std::vector<float> all(solid);
+  all.insert(all.end(), blended.begin(), blended.end());
+  glBufferData(GL_ARRAY_BUFFER, all.size() * sizeof(float), all.data(), GL_STREAM_DRAW);
+  if (!solid.empty()) {
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(solid.size() / 4));
+    glEnable(GL_BLEND);
+  }
+  if (!blended.empty())
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(solid.size() / 4),
+                 static_cast<GLsizei>(blended.size() / 4));
+  return true;
 }
 
 bool RendererGl::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const {

@@ -150,6 +150,92 @@ std::map<std::string, Entry, std::less<>>& Table() {
         c[3] = std::clamp((0.5f - r) * 64, 0.0f, 1.0f);
       });
     });
+    // Surfaces of the scenery. They multiply a piece's own (baked) colour, so each stays near white on
+    // average and carries only the detail: joints, grain, ribs, drifts. Each tiles seamlessly.
+    add("surface_paving", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        // Slabs of a quarter of the tile, with worn joints and stains.
+        float fu = u * 4 - std::floor(u * 4), fv = v * 4 - std::floor(v * 4);
+        float joint = std::min({fu, fv, 1 - fu, 1 - fv});
+        float slab = 0.9f + 0.08f * Rand(static_cast<int>(u * 4), static_cast<int>(v * 4), 81);
+        float k = slab * (0.86f + 0.16f * Fbm(u, v, 82)) * (joint < 0.02f ? 0.72f : 1.0f);
+        Shade(c, 1, 0.99f, 0.96f, k);
+      });
+    });
+    add("surface_sand", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        // Wind ripples bent by the noise, and grains.
+        float ripple = std::sin((v * 10 + 1.2f * Noise(u, v, 4, 91)) * 6.2831853f) * 0.5f + 0.5f;
+        float grain = Rand(static_cast<int>(u * 128), static_cast<int>(v * 128), 92);
+        Shade(c, 1, 0.97f, 0.92f, 0.84f + 0.1f * ripple + 0.08f * grain);
+      });
+    });
+    add("surface_snow", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float drift = Fbm(u, v, 101);
+        float sparkle =
+            Rand(static_cast<int>(u * 128), static_cast<int>(v * 128), 102) > 0.985f ? 0.1f : 0.0f;
+        float k = 0.88f + 0.12f * drift + sparkle;
+        c[0] = k * 0.97f;
+        c[1] = k * 0.99f;
+        c[2] = k;
+      });
+    });
+    // Coarse grit and patches; the road has a dashed centre line along v as well.
+    for (bool line : {false, true})
+      add(line ? "surface_road" : "surface_asphalt", [line] {
+        return Make(128, 128, [line](float u, float v, float* c) {
+          float n = Fbm(u, v, 111) + 0.3f * Rand(static_cast<int>(u * 128), static_cast<int>(v * 128), 112);
+          if (line && std::abs(u - 0.5f) < 0.025f && std::fmod(v * 2, 1.0f) < 0.55f)
+            Shade(c, 2.2f, 2.1f, 1.6f, 0.45f);  // pale paint on the dark surface it multiplies
+          else
+            Shade(c, 1, 1, 1, 0.78f + 0.22f * n);
+        });
+      });
+    add("surface_brick", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        int row = static_cast<int>(v * 16);
+        float bu = u * 8 + (row % 2) * 0.5f;
+        float fu = bu - std::floor(bu), fv = v * 16 - row;
+        bool mortar = fu < 0.06f || fv < 0.12f;
+        float n = Fbm(u, v, 121);
+        if (mortar)
+          Shade(c, 1.1f, 1.08f, 1.02f, 0.85f + 0.1f * n);
+        else
+          Shade(c, 1, 0.95f, 0.92f, 0.78f + 0.14f * n + 0.12f * Rand(static_cast<int>(bu), row, 122));
+      });
+    });
+    add("surface_corrugated", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        // Ribs across u, streaks of rust and dirt down v.
+        float rib = std::cos(u * 16 * 6.2831853f) * 0.5f + 0.5f;
+        float streak = Noise(u, v * 0.25f, 16, 131);
+        Shade(c, 1, 0.98f, 0.96f, 0.74f + 0.22f * rib + 0.08f * streak);
+      });
+    });
+    add("surface_adobe", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float n = Fbm(u, v, 141);
+        float crack = std::abs(Noise(u, v, 8, 142) - 0.5f) < 0.012f ? 0.8f : 1.0f;
+        Shade(c, 1, 0.97f, 0.93f, (0.84f + 0.16f * n) * crack);
+      });
+    });
+    add("surface_rock", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        // Layered strata with a broken edge.
+        float layer = std::sin((v * 6 + 0.8f * Fbm(u, v, 151)) * 6.2831853f) * 0.5f + 0.5f;
+        Shade(c, 1, 0.97f, 0.95f, 0.72f + 0.18f * layer + 0.12f * Noise(u, v, 32, 152));
+      });
+    });
+    add("surface_planks", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        int plank = static_cast<int>(v * 4);
+        float fv = v * 4 - plank;
+        float grain = std::sin((u * 24 + 2 * Noise(u, v, 8, 161 + plank)) * 3.14159f) * 0.5f + 0.5f;
+        float k = (0.8f + 0.12f * grain + 0.08f * Rand(plank, 0, 162)) * (fv < 0.07f ? 0.6f : 1.0f);
+        Shade(c, 1, 0.96f, 0.9f, k);
+      });
+    });
     // A soft round shadow, darkest in the middle, for things that move over baked ground.
     add("blob", [] {
       return Make(64, 64, [](float u, float v, float* c) {

@@ -5,10 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/engine/TextFile.h"
 #include "platform/json/JsonFields.h"
 #include "platform/json/JsonRead.h"
 
@@ -188,15 +187,14 @@ MissionSetupFile MissionSetupFile::Read(std::string_view text, std::vector<std::
 
 MissionSetupFile MissionSetupFile::Load(const std::string& dir, std::vector<std::string>& problems) {
   const std::string prefix = std::string(kFileName) + ": ";
-  std::ifstream in(dir + "/" + kFileName, std::ios::binary);
-  if (!in) {
-    problems.push_back(prefix + "missing from " + dir);
+  std::string error;
+  auto text = TextFile::Read(dir + "/" + kFileName, &error);
+  if (!text) {
+    problems.push_back(prefix + (error == TextFile::kMissing ? "missing from " + dir : error));
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<std::string> found;
-  MissionSetupFile file = Read(text.str(), found);
+  MissionSetupFile file = Read(*text, found);
   for (const std::string& p : found) problems.push_back(prefix + p);
   return file;
 }

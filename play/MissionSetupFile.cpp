@@ -27,7 +27,7 @@ Vec3 Point(const Fields& f, const char* key) {
 
 DifficultyCurve ReadCurve(const Fields& f) {
   DifficultyCurve c;
-  c.spotStep = f.Whole("SpotStep", 0);
+  c.spotStep = f.Whole("SpotStep", 0, 1000);
   if (auto spare = f.Object("SpareEnemies")) {
     c.spareEvery = spare->Whole("EveryMissions", 1);
     c.spareMost = spare->Whole("Most", 0);
@@ -132,13 +132,13 @@ MissionSetupFile::Group ReadGroup(const Fields& f) {
   if (const json* targets = f.List("Targets"))
     for (size_t i = 0; i < targets->size(); ++i) {
       const json& t = (*targets)[i];
-      double d = t.is_number() ? t.get<double>() : 0;
-      if (!t.is_number() || d != std::floor(d) || d < 1) {
+      double d = JsonFields::NumberOf(t).value_or(0);
+      if (d != std::floor(d) || d < 1) {
         f.Say("Targets: mission " + std::to_string(i) + " has " + JsonRead::AsString(t) +
               ", not a whole number of at least 1");
         g.layout.targets.push_back(1);
       } else {
-        g.layout.targets.push_back(static_cast<int>(std::min(d, 1e6)));
+        g.layout.targets.push_back(static_cast<int>(std::min(d, 1e6)));  // beyond any scene's places
       }
     }
   return g;

@@ -437,8 +437,9 @@ void MissionSceneBuilder::Briefing() {
   // The briefing.
   brief_ = UiFactory::Node("Briefing", canvas_->transform(), {0.5f, 0.5f}, {0, 0}, {1280, 720});
   brief_->GetComponent<RectTransform>()->SetStretch();
-  GameObject* card =
-      UiFactory::Panel("Card", brief_->transform(), {0, 1}, {330, -230}, {580, 400}, UiStyle::kPanel);
+  GameObject* card = UiFactory::Panel(
+      "Card", brief_->transform(), {0, 1}, {330, -230}, {580, 400},
+      {UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1});  // solid: no scenery through it
   if (auto* img = card->GetComponent<Image>()) {
     img->cornerRadius = 16;
     img->borderWidth = 2;

@@ -6,8 +6,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Templates.h"
+#include "platform/input/Input.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AppServices.h"
+#include "platform/sdk/Config.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreOpener.h"
 #include "platform/ui/UiNavigator.h"
@@ -39,6 +41,8 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   GameContent::Register();
   engine_ = std::make_unique<Engine>();
   // Keyboard and pad navigation of the menus reads each frame's keys after the devices fed them.
+  // Keys drive the virtual buttons through this run's bindings from the first frame on.
+  Input::SetBindings(Config::Current().bindings);
   // F11 and Alt+Enter switch the window mode anywhere; then the menus read the keys.
   engine_->AddInputHook([] {
     SettingsPageController::WindowModeKeys();

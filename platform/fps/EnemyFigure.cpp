@@ -77,22 +77,28 @@ std::vector<EnemyFigure::Part> EnemyFigure::Parts(const FigureDress& d) {
       {"Head", kHead, {0, 1.67f, 0}, {0.2f, 0.25f, 0.22f}, d.skin},
   };
   // A vest reads as a darker block over the chest; under a coat it would not show.
-  if (!d.coat) parts.push_back({"Vest", kSpine, {0, 1.3f, 0}, {0.44f, 0.32f, 0.27f}, d.vest});
-  else parts.push_back({"CoatSkirt", kHips, {0, 0.8f, 0}, {0.44f, 0.5f, 0.28f}, d.coatColor});
+  if (!d.coat)
+    parts.push_back({"Vest", kSpine, {0, 1.3f, 0}, {0.44f, 0.32f, 0.27f}, d.vest});
+  else
+    parts.push_back({"CoatSkirt", kHips, {0, 0.8f, 0}, {0.44f, 0.5f, 0.28f}, d.coatColor});
   if (d.headgear == FigureDress::Headgear::Helmet) {
     parts.push_back({"Helmet", kHead, {0, 1.8f, 0}, {0.27f, 0.12f, 0.29f}, d.hat});
-    parts.push_back({"HelmetRim", kHead, {0, 1.75f, 0}, {0.3f, 0.03f, 0.32f}, d.hat * Vec4(0.8f, 0.8f, 0.8f, 1)});
+    parts.push_back(
+        {"HelmetRim", kHead, {0, 1.75f, 0}, {0.3f, 0.03f, 0.32f}, d.hat * Vec4(0.8f, 0.8f, 0.8f, 1)});
   } else {
     parts.push_back({"Cap", kHead, {0, 1.8f, 0}, {0.22f, 0.07f, 0.24f}, d.hat});
-    parts.push_back({"CapBrim", kHead, {0, 1.775f, 0.15f}, {0.2f, 0.02f, 0.1f}, d.hat * Vec4(0.7f, 0.7f, 0.7f, 1)});
+    parts.push_back(
+        {"CapBrim", kHead, {0, 1.775f, 0.15f}, {0.2f, 0.02f, 0.1f}, d.hat * Vec4(0.7f, 0.7f, 0.7f, 1)});
   }
   for (float side : {-1.0f, 1.0f}) {
     int arm = side < 0 ? kArmL : kArmR, leg = side < 0 ? kLegL : kLegR;
     const char* s = side < 0 ? "L" : "R";
     parts.push_back({std::string("Sleeve") + s, arm, {0.28f * side, 1.18f, 0}, {0.12f, 0.62f, 0.13f}, torso});
     parts.push_back({std::string("Hand") + s, arm, {0.28f * side, 0.83f, 0}, {0.09f, 0.09f, 0.09f}, d.skin});
-    parts.push_back({std::string("Leg") + s, leg, {0.11f * side, 0.55f, 0}, {0.15f, 0.76f, 0.17f}, d.trousers});
-    parts.push_back({std::string("Boot") + s, leg, {0.11f * side, 0.09f, 0.03f}, {0.15f, 0.18f, 0.26f}, d.boots});
+    parts.push_back(
+        {std::string("Leg") + s, leg, {0.11f * side, 0.55f, 0}, {0.15f, 0.76f, 0.17f}, d.trousers});
+    parts.push_back(
+        {std::string("Boot") + s, leg, {0.11f * side, 0.09f, 0.03f}, {0.15f, 0.18f, 0.26f}, d.boots});
   }
   // The rifle lies along the right arm from the hand down, so raising the arm to aim brings it level:
   // the magazine on the arm's back (below when aiming), the scope on its front (above).
@@ -125,7 +131,8 @@ SkinnedMeshRenderer* EnemyFigure::Build(GameObject* root, int detail, const Figu
   for (const Part& p : Parts(dress)) {
     bool limb = p.name.rfind("Sleeve", 0) == 0 || p.name.rfind("Leg", 0) == 0;
     bool round = p.name == "Head";
-    int parent = p.bone == kArmL || p.bone == kArmR ? kSpine : (p.bone == kLegL || p.bone == kLegR ? kHips : -1);
+    int parent =
+        p.bone == kArmL || p.bone == kArmR ? kSpine : (p.bone == kLegL || p.bone == kLegR ? kHips : -1);
     auto piece = (limb || round) ? PartMesh(detail, p.size, round) : meshes::Box(p.size);
     AddPart(*mesh, weights, *piece, p.center, p.bone, limb ? parent : -1, limb ? 0.1f : 0, p.color);
   }

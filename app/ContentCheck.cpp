@@ -6,6 +6,7 @@
 
 #include "missions/LevelFileCheck.h"
 #include "scenes/GameContent.h"
+#include "services/ServiceSettings.h"
 #include "weapons/WeaponStoreContentCheck.h"
 #include "weapons/WeaponsContentCheck.h"
 
@@ -44,6 +45,7 @@ void ContentCheck::RegisterAll() {
   Register("weapons", WeaponsContentCheck::Check);
   Register("weapon store", WeaponStoreContentCheck::Check);
   Register("mission scenes", MissionSceneCheck::Check);
+  Register("services", ServiceSettings::Check);
 }
 
 }  // namespace ls

@@ -72,6 +72,7 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
 
 GameApp::~GameApp() {
   engine_.reset();
+  AnalyticsSdk::Flush();
   Prefs::SetStore(nullptr);
   AppServices::SetQuitHandler(nullptr);
   if (g_app == this) g_app = nullptr;
@@ -79,6 +80,7 @@ GameApp::~GameApp() {
 
 void GameApp::Frame(double realDelta) {
   engine_->Frame(realDelta);
+  AnalyticsSdk::FlushIfDue();
   if (afterFrame_) afterFrame_(realDelta);
 }
 

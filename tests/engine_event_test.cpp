@@ -118,5 +118,20 @@ TEST_F(EngineEventOwnerTest, UnsubscribeAllOfAnOwnerLeavesOthers) {
   EXPECT_EQ(sb->refreshed, 1);
 }
 
+// Mended: handlers of destroyed screens were dropped only when the event fired, so an event that rarely
+// fires (a balance nobody changes) kept one more handler for every screen ever opened.
+TEST_F(EngineEventOwnerTest, HandlersOfGoneOwnersAreDroppedWhenOneIsAdded) {
+  Event<int> balance;
+  for (int i = 0; i < 1000; ++i) {
+    GameObject* bar = GameObject::Create("TopBar");
+    auto* s = bar->AddComponent<Screen>();
+    balance.Subscribe(s, [s](int) { s->Refresh(); });
+    Destroy(bar);
+    Step();
+  }
+  EXPECT_LE(balance.Held(), 1u);
+  EXPECT_EQ(balance.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace ls::test

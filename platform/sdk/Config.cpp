@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextFile.h"
 #include "platform/sdk/KeyNames.h"
 
 namespace ls {
@@ -259,12 +260,15 @@ std::filesystem::path Config::DefaultPath() {
 }
 
 Config Config::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Config();
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  std::string error;
+  auto text = TextFile::Read(path, &error);
+  if (!text) {
+    if (error != TextFile::kMissing)
+      Log::Warning(path.string() + " is not read (" + error + "); using defaults");
+    return Config();
+  }
   std::vector<std::string> problems;
-  Config c = Parse(ss.str(), &problems);
+  Config c = Parse(*text, &problems);
   for (auto& p : problems) Log::Warning(path.string() + " " + p);
   for (auto& shared : c.SharedKeys()) Log::Warning(path.string() + ": " + shared);
   return c;

@@ -25,7 +25,11 @@ const char* CommandLine::Usage() {
          "  --screenshot-after S FILE  in the window: write a PNG after S seconds, then quit\n"
          "  --check-content [DIR]    check the content files (of DIR, or the resources) and exit\n"
          "  --analytics              print the analytics events kept in the data folder, by name,\n"
-         "                           and exit\n";
+         "                           and exit\n"
+         "  --monkey SECONDS         with --headless: play at random for SECONDS of real time, checking\n"
+         "                           balances, labels and the log after every frame (a fresh save of\n"
+         "                           its own unless --data-dir); exit 1 when a fault was found\n"
+         "  --seed N                 the monkey's random seed (default 1)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -79,6 +83,22 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         c.screenshotAfter = secs;
         c.screenshotFile = f;
       }
+    } else if (a == "--monkey") {
+      std::string v = value(i, "--monkey");
+      char* end = nullptr;
+      double secs = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(secs > 0) || secs > 1e7)
+        c.errors.push_back("--monkey wants a number of SECONDS");
+      else
+        c.monkeySeconds = secs;
+    } else if (a == "--seed") {
+      std::string v = value(i, "--seed");
+      char* end = nullptr;
+      unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-')
+        c.errors.push_back("--seed wants a whole number");
+      else
+        c.monkeySeed = seed;
     } else if (a == "--check-content") {
       c.checkContent = true;
       if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) c.checkContentDir = argv[++i];

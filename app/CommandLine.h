@@ -1,6 +1,7 @@
 // The game's command line.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct CommandLine {
   bool checkContent = false;
   std::string checkContentDir;
   bool analytics = false;
+  std::optional<double> monkeySeconds;  // --monkey SECONDS (headless)
+  uint64_t monkeySeed = 1;
   std::vector<std::string> errors;
 
   static CommandLine Parse(int argc, char** argv);

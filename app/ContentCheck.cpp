@@ -6,6 +6,7 @@
 
 #include "missions/LevelFileCheck.h"
 #include "scenes/GameContent.h"
+#include "services/ServiceSettings.h"
 #include "weapons/WeaponStoreContentCheck.h"
 #include "weapons/WeaponsContentCheck.h"
 
@@ -34,16 +35,17 @@ std::vector<std::string> ContentCheck::Run(const std::string& resourcesDir) {
 }
 
 void ContentCheck::RegisterAll() {
+  // The checks ask which scenes and templates exist, so the game's content registers first.
+  GameContent::Register();
   static bool done = false;
   if (done) return;
   done = true;
-  // The checks ask which scenes and templates exist, so the game's content registers first.
-  GameContent::Register();
   // Register("levels", ...), Register("weapons", ...): one line per content file.
   Register("levels", LevelFileCheck::Check);
   Register("weapons", WeaponsContentCheck::Check);
   Register("weapon store", WeaponStoreContentCheck::Check);
   Register("mission scenes", MissionSceneCheck::Check);
+  Register("services", ServiceSettings::Check);
 }
 
 }  // namespace ls

@@ -28,6 +28,7 @@
 #include "platform/ui/Display.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRendererGl.h"
+#include "services/ServiceSettings.h"
 
 namespace ls {
 namespace {
@@ -47,6 +48,7 @@ struct Window {
   SDL_GLContext gl = nullptr;
   ~Window() {
     Display::SetResizeHandler(nullptr);
+    Config::SetApplyHandler(nullptr);
     if (gl) SDL_GL_DeleteContext(gl);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
@@ -75,6 +77,12 @@ int RunWindowed(const CommandLine& options) {
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The window's class (X11) and app id (Wayland) are the package identifier, the name of the
+  // installed menu entry, so the desktop shows the game's own icon and name for it.
+  const std::string& appId = ServiceSettings::Current().packageId;
+  setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Longshot");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     Log::Error(std::string("Cannot start the window system: ") + SDL_GetError());
     std::fprintf(stderr, "longshot: no display (%s); use --headless to run without a window\n",
@@ -152,6 +160,23 @@ int RunWindowed(const CommandLine& options) {
     AudioSdl audio;
     audio.SetMasterVolumes(config.musicVolume, config.soundVolume);
     if (std::getenv("LONGSHOT_NO_SOUND") == nullptr) audio.Open();
+    renderer.SetRenderScale(config.renderScale);
+    // The settings page, F11 and Alt+Enter change the settings while the game runs: all of it applies
+    // at once. A player's run writes them to the file; a script's leaves the player's file alone.
+    if (!scripted) Config::SetFile(configPath);
+    Config::SetApplyHandler([&](const Config& c) {
+      SDL_SetWindowFullscreen(w.window, c.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      if (!c.fullscreen) {
+        int cw = 0, ch = 0;
+        SDL_GetWindowSize(w.window, &cw, &ch);
+        if (cw != c.width || ch != c.height) SDL_SetWindowSize(w.window, c.width, c.height);
+      }
+      if (SDL_GL_SetSwapInterval(c.vsync ? 1 : 0) != 0 && c.vsync) Log::Info("Vsync is not available");
+      audio.SetMasterVolumes(c.musicVolume, c.soundVolume);
+      input.ApplyBindings(c);
+      renderer.SetRenderScale(c.renderScale);
+      drawableSize();
+    });
 
     int exitCode = 0;
     bool minimised = false, focused = true;
@@ -270,6 +295,8 @@ int RunWindowed(const CommandLine& options) {
       }
     }
     app.SetAfterFrame(nullptr);
+    Config::SetApplyHandler(nullptr);
+    Config::SetFile("");
     Screenshots::SetTaker(nullptr);
     AppServices::SetBackend(nullptr);
     AppServices::SetQuitHandler(nullptr);

@@ -7,6 +7,7 @@
 #include "app/ContentCheck.h"
 #include "app/FrontendModule.h"
 #include "app/HeadlessRunner.h"
+#include "app/Monkey.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Templates.h"
@@ -87,6 +88,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   Log::SetEcho(true);
+  if (options.monkeySeconds) {
+    if (!options.headless) {
+      std::fprintf(stderr, "longshot: --monkey runs headless only; add --headless\n");
+      return 2;
+    }
+    RegisterAllScriptCommands();
+    return Monkey::Run(options, *options.monkeySeconds, options.monkeySeed);
+  }
   if (options.headless) return HeadlessRunner::Run(options);
   return FrontendModule::RunWindowed(options);
 }

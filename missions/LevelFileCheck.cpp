@@ -2,11 +2,10 @@
 #include "missions/LevelFileCheck.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "missions/MissionGroup.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TextFile.h"
 #include "platform/json/JsonRead.h"
 
 namespace ls {
@@ -102,14 +101,14 @@ void LevelFileCheck::CheckText(const std::string& file, const std::string& text,
 
 void LevelFileCheck::Check(const std::string& resourcesDir, std::vector<std::string>& out) {
   std::filesystem::path path = std::filesystem::path(resourcesDir) / kFileName;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    out.push_back(std::string(kFileName) + ": missing from " + resourcesDir);
+  std::string error;
+  auto text = TextFile::Read(path, &error);
+  if (!text) {
+    out.push_back(std::string(kFileName) + ": " +
+                  (error == TextFile::kMissing ? "missing from " + resourcesDir : error));
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  CheckText(kFileName, text.str(), out);
+  CheckText(kFileName, *text, out);
 }
 
 }  // namespace ls

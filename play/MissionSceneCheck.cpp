@@ -2,11 +2,10 @@
 #include "play/MissionSceneCheck.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "missions/LevelsManager.h"
+#include "platform/engine/TextFile.h"
 #include "play/MissionSetupFile.h"
 
 namespace ls {
@@ -73,11 +72,10 @@ void MissionSceneCheck::Check(const std::string& resourcesDir, std::vector<std::
     for (const auto& [name, plan] : MissionSceneCatalog::All())
       if (!plans.count(name)) problems.push_back(prefix + "the mission scene \"" + name + "\" is not set up");
 
-  std::ifstream in(resourcesDir + "/" + LevelsManager::kLevelResource + ".json", std::ios::binary);
-  if (!in) return;  // the level file check reports a missing file
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  CheckCities(LevelsManager::ReadLevelText(ss.str()), plans, problems);
+  // The level file check reports a missing or refused file.
+  auto text = TextFile::Read(resourcesDir + "/" + LevelsManager::kLevelResource + ".json");
+  if (!text) return;
+  CheckCities(LevelsManager::ReadLevelText(*text), plans, problems);
 }
 
 }  // namespace ls

@@ -1,6 +1,6 @@
 // A mission scene as data: its bonuses, its enemies' tuning, and one set-up per mission Id of its
-// group. The catalogue keeps every scene's plan so the content check can read them without building a
-// scene.
+// group. The catalogue keeps every registered mission scene with its plan as the content in use sets
+// it up, so the content check knows the mission scenes without building one.
 #pragma once
 
 #include <functional>

@@ -5,10 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/engine/TextFile.h"
 #include "platform/json/JsonFields.h"
 #include "platform/json/JsonRead.h"
 
@@ -28,7 +27,7 @@ Vec3 Point(const Fields& f, const char* key) {
 
 DifficultyCurve ReadCurve(const Fields& f) {
   DifficultyCurve c;
-  c.spotStep = f.Whole("SpotStep", 0);
+  c.spotStep = f.Whole("SpotStep", 0, 1000);
   if (auto spare = f.Object("SpareEnemies")) {
     c.spareEvery = spare->Whole("EveryMissions", 1);
     c.spareMost = spare->Whole("Most", 0);
@@ -133,13 +132,13 @@ MissionSetupFile::Group ReadGroup(const Fields& f) {
   if (const json* targets = f.List("Targets"))
     for (size_t i = 0; i < targets->size(); ++i) {
       const json& t = (*targets)[i];
-      double d = t.is_number() ? t.get<double>() : 0;
-      if (!t.is_number() || d != std::floor(d) || d < 1) {
+      double d = JsonFields::NumberOf(t).value_or(0);
+      if (d != std::floor(d) || d < 1) {
         f.Say("Targets: mission " + std::to_string(i) + " has " + JsonRead::AsString(t) +
               ", not a whole number of at least 1");
         g.layout.targets.push_back(1);
       } else {
-        g.layout.targets.push_back(static_cast<int>(std::min(d, 1e6)));
+        g.layout.targets.push_back(static_cast<int>(std::min(d, 1e6)));  // beyond any scene's places
       }
     }
   return g;
@@ -188,15 +187,14 @@ MissionSetupFile MissionSetupFile::Read(std::string_view text, std::vector<std::
 
 MissionSetupFile MissionSetupFile::Load(const std::string& dir, std::vector<std::string>& problems) {
   const std::string prefix = std::string(kFileName) + ": ";
-  std::ifstream in(dir + "/" + kFileName, std::ios::binary);
-  if (!in) {
-    problems.push_back(prefix + "missing from " + dir);
+  std::string error;
+  auto text = TextFile::Read(dir + "/" + kFileName, &error);
+  if (!text) {
+    problems.push_back(prefix + (error == TextFile::kMissing ? "missing from " + dir : error));
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<std::string> found;
-  MissionSetupFile file = Read(text.str(), found);
+  MissionSetupFile file = Read(*text, found);
   for (const std::string& p : found) problems.push_back(prefix + p);
   return file;
 }

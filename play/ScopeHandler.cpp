@@ -3,15 +3,24 @@
 
 #include <algorithm>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/fps/IronSights.h"
 #include "platform/input/Input.h"
 #include "platform/render/Mesh.h"
+#include "platform/sdk/Config.h"
 #include "platform/ui/Slider.h"
 
 namespace ls {
+
+namespace {
+const ProcessState::Part kReset{[] {
+  ScopeHandler::toggleZoom = false;
+  ScopeHandler::temp = false;
+}};
+}  // namespace
 
 void ScopeHandler::Awake() {
   ins = this;
@@ -84,11 +93,15 @@ void ScopeHandler::Update() {
   float fov = (slider ? slider->value() : 100) * fovPerSliderUnit;
   if (FpsWeapon* w = weaponBehaviorComponent.get()) w->settings.zoomedFov = fov;
   if (sights) sights->zoomed = toggleZoom;
-  // Scoped, the mouse turns the view by the same share of the picture as unscoped.
+  // Scoped, the look speed is the scoped sensitivity (in place of the mouse's, which the input backend
+  // applies to every motion) times the zoomed over the normal field of view, so a notch of zoom never
+  // makes the reticle jumpier.
   if (FpsPlayer* p = player_.get(); p && baseSensitivity_ > 0) {
     float normal = sights ? std::max(1.0f, sights->normalFov) : 60.0f;
+    const Config& c = Config::Current();
+    float scoped = c.scopedSensitivity / std::max(0.01f, c.mouseSensitivity);
     p->lookSensitivity =
-        toggleZoom ? baseSensitivity_ * std::clamp(fov / normal, 0.02f, 1.0f) : baseSensitivity_;
+        toggleZoom ? baseSensitivity_ * scoped * std::clamp(fov / normal, 0.02f, 1.0f) : baseSensitivity_;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "menus/EnergyBuyPopupController.h"
 #include "menus/ExchangePopup.h"
 #include "menus/ExitPopupController.h"
+#include "menus/SettingsPageController.h"
 #include "menus/SettingsPopupController.h"
 #include "menus/StorePopupController.h"
 #include "menus/TimedRewardPanel.h"
@@ -216,8 +217,7 @@ GameObject* BuildExchangePopup(Transform*) {
   ex->DiamondIF = field;
   Icon("DiamondIcon", panel, "icon_diamond", {0.5f, 0}, {120, 170}, 40);
   Icon("CoinIcon", panel, "icon_coin", {0.5f, 0}, {-60, 240}, 34);
-  ex->CoinText = Value("CoinText", panel, {0.5f, 0}, {70, 240}, 220);
-  ex->CoinText->text = "0";
+  ex->CoinText = Value("CoinText", panel, {0.5f, 0}, {70, 240}, 220);  // reads "0"
   field->onValueChanged.Subscribe(ex, [ex](const std::string&) { ex->DiamondChanged(); });
   Button* go = UiStyle::MakeButton("ExchangeButton", panel, "Exchange", {0.5f, 1}, {0, -50}, {260, 60});
   go->onClick.Subscribe(ex, [ex] { ex->Exchange(); });
@@ -296,7 +296,121 @@ GameObject* BuildSettingsPopup(Transform*) {
   buttons[1]->onClick.Subscribe(pop, [pop] { pop->SoundButton(); });
   buttons[2]->onClick.Subscribe(pop, [pop] { pop->AnalyticsButton(); });
   buttons[3]->onClick.Subscribe(pop, [pop] { pop->BulletCamButton(); });
+  // Everything a desktop player looks for lives on the page behind this.
+  Button* more = SmallButton("MoreButton", panel, "More settings", {0.5f, 1}, {0, -40}, {300, 52});
+  more->onClick.Subscribe(pop, [] { Instantiate(SettingsPageController::kTemplate); });
   CloseButton(panel, size, pop);
+  return root;
+}
+
+// A slider of the settings page: a track, a fill up to the value and a round handle.
+Slider* PageSlider(const std::string& name, Transform* parent, Vec2 pos, float lo, float hi, bool whole) {
+  GameObject* go = UiFactory::Node(name, parent, {0.5f, 0}, pos, {300, 26});
+  auto* track = go->AddComponent<Image>();
+  track->color = {0.18f, 0.2f, 0.24f, 1};
+  track->cornerRadius = 13;
+  GameObject* fill = UiFactory::Fill("Fill", go->transform(), UiStyle::kAccent);
+  fill->GetComponent<Image>()->cornerRadius = 13;
+  fill->GetComponent<Image>()->raycastTarget = false;
+  GameObject* handle = UiFactory::Node("Handle", go->transform(), {0, 0.5f}, {0, 0}, {30, 30});
+  auto* knob = handle->AddComponent<Image>();
+  knob->sprite = "circle";
+  knob->raycastTarget = false;
+  auto* s = go->AddComponent<Slider>();
+  s->fillRect = fill->GetComponent<RectTransform>();
+  s->handleRect = handle->GetComponent<RectTransform>();
+  s->SetRange(lo, hi);
+  s->SetWholeNumbers(whole);
+  return s;
+}
+
+GameObject* BuildSettingsPage(Transform*) {
+  const Vec2 size{1200, 660};
+  Transform* panel = nullptr;
+  GameObject* root = PopupRoot(SettingsPageController::kTemplate, size, "SETTINGS", panel);
+  if (auto* rt = panel->gameObject()->GetComponent<RectTransform>()) rt->anchoredPosition = {0, 0};
+  auto* page = root->AddComponent<SettingsPageController>();
+  Button* general = SmallButton("GeneralTabButton", panel, "GENERAL", {0.5f, 0}, {-130, 104}, {240, 48});
+  Button* keys = SmallButton("KeysTabButton", panel, "KEYS", {0.5f, 0}, {130, 104}, {240, 48});
+  general->onClick.Subscribe(page, [page] { page->ShowKeys(false); });
+  keys->onClick.Subscribe(page, [page] { page->ShowKeys(true); });
+
+  // General: one row per setting, the label left, the control and its value right.
+  GameObject* g = UiFactory::Node("General", panel, {0.5f, 0}, {0, 330}, {size.x, 660});
+  Transform* gt = g->transform();
+  page->generalTab = g;
+  auto rowY = [](int i) { return -150 + i * 52.0f; };
+  auto label = [&](const std::string& name, const std::string& text, int i) {
+    Text* t = UiStyle::Label(gt, name + "Label", text, {0.5f, 0.5f}, {-300, rowY(i)}, {380, 44}, 22);
+    t->alignment = TextAnchor::MiddleLeft;
+  };
+  auto value = [&](const std::string& name, int i) {
+    Text* t =
+        UiStyle::Label(gt, name + "Value", "", {0.5f, 0.5f}, {400, rowY(i)}, {110, 44}, 20, UiStyle::kMuted);
+    t->alignment = TextAnchor::MiddleLeft;
+    return t;
+  };
+  auto slider = [&](const std::string& name, const std::string& text, int i, float lo, float hi, bool whole,
+                    auto set) {
+    label(name, text, i);
+    Slider* s = PageSlider(name, gt, {170, rowY(i) + 330}, lo, hi, whole);
+    s->GetComponent<RectTransform>()->anchorMin = s->GetComponent<RectTransform>()->anchorMax = {0.5f, 0.5f};
+    s->GetComponent<RectTransform>()->anchoredPosition = {170, rowY(i)};
+    s->onValueChanged.Subscribe(page, [page, set](float v) { (page->*set)(v); });
+    return s;
+  };
+  auto toggle = [&](const std::string& name, const std::string& text, int i, auto action) {
+    label(name, text, i);
+    Button* b = SmallButton(name, gt, "", {0.5f, 0.5f}, {170, rowY(i)}, {300, 44});
+    b->onClick.Subscribe(page, [page, action] { (page->*action)(); });
+    return b->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+  };
+  page->mouseSlider = slider("MouseSensitivity", "Mouse sensitivity", 0, 0.1f, 5, false,
+                             &SettingsPageController::SetMouseSensitivity);
+  page->mouseValue = value("MouseSensitivity", 0);
+  page->scopedSlider = slider("ScopedSensitivity", "Scoped sensitivity", 1, 0.1f, 5, false,
+                              &SettingsPageController::SetScopedSensitivity);
+  page->scopedValue = value("ScopedSensitivity", 1);
+  page->invertYText = toggle("InvertY", "Invert Y", 2, &SettingsPageController::ToggleInvertY);
+  page->musicSlider =
+      slider("MusicVolume", "Music volume", 3, 0, 1, false, &SettingsPageController::SetMusicVolume);
+  page->musicValue = value("MusicVolume", 3);
+  page->effectsSlider =
+      slider("EffectsVolume", "Effects volume", 4, 0, 1, false, &SettingsPageController::SetEffectsVolume);
+  page->effectsValue = value("EffectsVolume", 4);
+  page->windowModeText =
+      toggle("WindowMode", "Window (F11, Alt+Enter)", 5, &SettingsPageController::ToggleWindowMode);
+  page->resolutionText = toggle("Resolution", "Resolution", 6, &SettingsPageController::NextResolution);
+  page->vsyncText = toggle("Vsync", "Vsync", 7, &SettingsPageController::ToggleVsync);
+  page->renderScaleSlider = slider("RenderScale", "Render scale (3D view)", 8, 50, 100, true,
+                                   &SettingsPageController::SetRenderScale);
+  page->renderScaleValue = value("RenderScale", 8);
+
+  // Keys: every action with its keys in two columns; pressing one waits for the new key.
+  GameObject* k = UiFactory::Node("Keys", panel, {0.5f, 0}, {0, 330}, {size.x, 660});
+  Transform* kt = k->transform();
+  page->keysTab = k;
+  int n = 0;
+  for (const auto& [action, defaults] : Config::DefaultBindings()) {
+    int col = n / 10, row = n % 10;
+    float x = col == 0 ? -590 : 10, y = -160 + row * 44.0f;
+    std::string a = action;
+    Text* l = UiStyle::Label(kt, "Bind_" + a + "Label", SettingsPageController::ActionLabel(a), {0.5f, 0.5f},
+                             {x + 105, y}, {210, 38}, 18);
+    l->alignment = TextAnchor::MiddleLeft;
+    Button* b = SmallButton("Bind_" + a, kt, "", {0.5f, 0.5f}, {x + 405, y}, {360, 38});
+    Text* t = b->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+    t->fontSize = 16;
+    b->onClick.Subscribe(page, [page, a] { page->BeginRebind(a); });
+    page->bindingRows.push_back({a, b, t});
+    ++n;
+  }
+  Button* reset =
+      SmallButton("ResetKeysButton", kt, "Reset to defaults", {0.5f, 0.5f}, {-400, 280}, {300, 48});
+  reset->onClick.Subscribe(page, [page] { page->ResetBindings(); });
+  page->status = UiStyle::Label(panel, "Status", "", {0.5f, 1}, {150, -50}, {820, 40}, 18, UiStyle::kMuted);
+  CloseButton(panel, size, page);
+  root->GetComponent<FocusScope>()->initial = general;
   return root;
 }
 
@@ -363,6 +477,7 @@ void MenuTemplates::Register() {
   Templates::Register("DamageAlertPopup", BuildDamageAlert);
   Templates::Register("SettingsPopup", BuildSettingsPopup);
   Templates::Register("ExitPopup", BuildExitPopup);
+  Templates::Register(SettingsPageController::kTemplate, BuildSettingsPage);
   Templates::Register("TimedRewardPopup", BuildTimedReward);
   Templates::Register("LeaveRangePopup", BuildLeaveRange);
 }

@@ -11,7 +11,7 @@
 namespace ls {
 
 class GameObject;
-class Mesh;
+struct Mesh;
 class Transform;
 
 class SceneryBlocks {

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/TextFile.h"
 #include "platform/json/JsonRead.h"
 
 namespace ls {
@@ -36,6 +38,8 @@ Cache& Cached() {
   static Cache c;
   return c;
 }
+// Read again from the resources folder of the next game.
+const ProcessState::Part kResetCached{[] { Cached() = Cache{}; }};
 
 }  // namespace
 
@@ -55,6 +59,64 @@ ServiceSettings ServiceSettings::FromJson(const std::string& text) {
     for (const auto& g : *games)
       if (std::string link = JsonRead::AsString(g); IsLink(link)) s.otherGames.push_back(link);
   return s;
+}
+
+void ServiceSettings::CheckText(const std::string& text, std::vector<std::string>& problems) {
+  const std::string prefix = "services.json: ";
+  auto doc = JsonRead::Parse(text);
+  if (!doc || !doc->is_object()) {
+    problems.push_back(prefix + (text.empty() ? "is empty" : "is not a JSON object"));
+    return;
+  }
+  struct Rule {
+    const char* key;
+    Kind kind;
+  };
+  for (const Rule& r : {Rule{"packageId", Kind::PackageId}, Rule{"gameId", Kind::Text},
+                        Rule{"rewardedVideoPlacement", Kind::Text}, Rule{"rewardVideoAdId", Kind::Text},
+                        Rule{"shareLinkPrefix", Kind::Link}, Rule{"rateLinkPrefix", Kind::Link},
+                        Rule{"developerPage", Kind::Link}}) {
+    const std::string field = std::string("'") + r.key + "' ";
+    if (!JsonRead::Field(*doc, r.key)) {
+      problems.push_back(prefix + field + "is missing");
+      continue;
+    }
+    const auto& value = (*doc)[r.key];
+    if (!value.is_string() || value.get<std::string>().empty()) {
+      problems.push_back(prefix + field + "must be a non-empty text");
+      continue;
+    }
+    const std::string v = value.get<std::string>();
+    if (r.kind == Kind::Link && !IsLink(v)) problems.push_back(prefix + field + "is not an http(s) link");
+    if (r.kind == Kind::PackageId && !IsPackageId(v))
+      problems.push_back(prefix + field + "is not a package identifier (dot-separated words)");
+  }
+  if (!JsonRead::Field(*doc, "testAds"))
+    problems.push_back(prefix + "'testAds' is missing");
+  else if (!(*doc)["testAds"].is_boolean())
+    problems.push_back(prefix + "'testAds' must be true or false");
+  if (JsonRead::Field(*doc, "otherGames")) {
+    const auto& games = (*doc)["otherGames"];
+    if (!games.is_array()) {
+      problems.push_back(prefix + "'otherGames' must be a list of links");
+    } else {
+      for (size_t i = 0; i < games.size(); ++i)
+        if (!games[i].is_string() || !IsLink(games[i].get<std::string>()))
+          problems.push_back(prefix + "'otherGames' element " + std::to_string(i) +
+                             " is not an http(s) link");
+    }
+  }
+}
+
+void ServiceSettings::Check(const std::string& resourcesDir, std::vector<std::string>& problems) {
+  std::string error;
+  auto text = TextFile::Read(resourcesDir + "/services.json", &error);
+  if (!text) {
+    problems.push_back("services.json: " +
+                       (error == TextFile::kMissing ? "missing from " + resourcesDir : error));
+    return;
+  }
+  CheckText(*text, problems);
 }
 
 bool ServiceSettings::IsPackageId(const std::string& id) {

@@ -26,6 +26,11 @@ struct ServiceSettings {
 
   // Reads the settings from JSON text; fields that are missing, empty or not links keep defaults.
   static ServiceSettings FromJson(const std::string& text);
+  // The content check of services.json's text: every field present and usable, each problem naming
+  // the field ("services.json: 'rateLinkPrefix' is not an http(s) link").
+  static void CheckText(const std::string& text, std::vector<std::string>& problems);
+  // The same for the file in a resources folder; a missing, empty or refused file is a problem too.
+  static void Check(const std::string& resourcesDir, std::vector<std::string>& problems);
   // A package identifier is dot-separated words of letters, digits, '_' and '-', at least two words,
   // so it can go into a link's query as it stands.
   static bool IsPackageId(const std::string& id);

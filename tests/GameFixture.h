@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/ManualWallClock.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemoryStore.h"
@@ -18,21 +20,25 @@ namespace ls::testing {
 
 class GameFixture : public ::testing::Test {
  protected:
+  // Also called again by tests that start a second game over a changed store.
   void SetUp() override {
+    engine.reset();
+    ProcessState::ResetAll();
     Log::Clear();
-    Input::Reset();
     Prefs::SetStore(&store);
     Clock::SetCurrent(&clock);
     GameContent::Register();
     engine = std::make_unique<Engine>();
     // As the game does: menu navigation reads the keys at the start of each frame.
     UiNavigator::Reset();
-    engine->AddInputHook([] { UiNavigator::Step(); });
+    engine->AddInputHook([] {
+      SettingsPageController::WindowModeKeys();
+      UiNavigator::Step();
+    });
   }
   void TearDown() override {
     engine.reset();
-    Clock::SetCurrent(nullptr);
-    Prefs::SetStore(nullptr);
+    ProcessState::ResetAll();  // the store and the clock above go with the fixture
   }
   // Runs frames of 1/60 s.
   void Frames(int n) {

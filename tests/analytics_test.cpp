@@ -92,6 +92,7 @@ TEST_F(AnalyticsTest, EventsAreCountedByNameAndThePlayersSwitchDropsThem) {
   EXPECT_FALSE(AnalyticsSdk::PlayerConsent());
   AnalyticsSdk::SetPlayerConsent(true);
   fm->LogEvent("B");
+  AnalyticsSdk::Flush();
   auto counts = AnalyticsSdk::CountsIn(store);
   EXPECT_EQ(counts,
             (std::map<std::string, int>{{"A", 2}, {"B", 2}, {"mode_selected_Night Ops_level_started_3", 1}}));
@@ -102,6 +103,37 @@ TEST_F(AnalyticsTest, EventsAreCountedByNameAndThePlayersSwitchDropsThem) {
   AnalyticsSdk::Reset();
   EXPECT_FALSE(AnalyticsSdk::PlayerConsent());
   EXPECT_EQ(AnalyticsSdk::CountsIn(store).size(), 3u);
+}
+
+// Mended: every event was a row of its own, written in two commits, so 90 hours of play left 90,000
+// rows; now a count per name and the last events, written at most once a second.
+TEST_F(AnalyticsTest, KeptEventsStayBoundedAndAreWrittenAtMostOnceASecond) {
+  // An older save's one-key-per-event form is folded in when the first event comes.
+  store.SetString("sdk.analytics.event.0000000000", "2026-04-30 10:00:00 A");
+  store.SetString("sdk.analytics.event.0000000001", "2026-04-30 10:00:05 Old");
+  store.SetString("sdk.analytics.event.0000000002", "broken");
+  store.SetInt(AnalyticsSdk::kNextKey, 3);
+  AnalyticsSdk::LogEvent("A");  // the first event is written at once
+  for (const std::string& key : store.Keys())
+    EXPECT_TRUE(key == AnalyticsSdk::kCountsKey || key == AnalyticsSdk::kRecentKey) << key;
+  EXPECT_EQ(AnalyticsSdk::CountsIn(store), (std::map<std::string, int>{{"A", 2}, {"Old", 1}}));
+
+  // Within the second that follows, nothing more is written; Flush writes it all.
+  store.SetString(AnalyticsSdk::kCountsKey, "written before");
+  for (int i = 0; i < 3000; ++i) AnalyticsSdk::LogEvent(i % 3 == 0 ? "A" : i % 3 == 1 ? "B" : "C");
+  EXPECT_EQ(store.GetString(AnalyticsSdk::kCountsKey), "written before");
+  AnalyticsSdk::Flush();
+  EXPECT_EQ(AnalyticsSdk::CountsIn(store),
+            (std::map<std::string, int>{{"A", 1002}, {"B", 1000}, {"C", 1000}, {"Old", 1}}));
+  auto events = AnalyticsSdk::EventsIn(store);
+  ASSERT_EQ(events.size(), AnalyticsSdk::kRecentEvents);
+  EXPECT_EQ(events.back().name, "C");
+  EXPECT_EQ(events.front().name, "C") << "the 2001st of the 3000";
+  EXPECT_EQ(AnalyticsSdk::SessionCount("B"), 1000);
+  EXPECT_LE(AnalyticsSdk::SessionEvents().size(), 2 * AnalyticsSdk::kRecentEvents);
+  EXPECT_LT(
+      store.GetString(AnalyticsSdk::kRecentKey).size() + store.GetString(AnalyticsSdk::kCountsKey).size(),
+      64u * 1024);
 }
 
 TEST_F(AnalyticsTest, TheLoadingScreenLogsItsEventBeforeLoading) {

@@ -69,10 +69,10 @@ TEST(EngineEventTest, ArgumentsReachEveryHandlerAndNestedRaisesAreSafe) {
   Event<int> value;
   std::string trace;
   value.Subscribe([&](int v) {
-    trace += "x" + std::to_string(v);
+    trace.append("x").append(std::to_string(v));
     if (v == 1) value(2);
   });
-  value.Subscribe([&](int v) { trace += "y" + std::to_string(v); });
+  value.Subscribe([&](int v) { trace.append("y").append(std::to_string(v)); });
   value(1);
   EXPECT_EQ(trace, "x1x2y2y1");
 }
@@ -116,6 +116,21 @@ TEST_F(EngineEventOwnerTest, UnsubscribeAllOfAnOwnerLeavesOthers) {
   changed();
   EXPECT_EQ(sa->refreshed, 0);
   EXPECT_EQ(sb->refreshed, 1);
+}
+
+// Mended: handlers of destroyed screens were dropped only when the event fired, so an event that rarely
+// fires (a balance nobody changes) kept one more handler for every screen ever opened.
+TEST_F(EngineEventOwnerTest, HandlersOfGoneOwnersAreDroppedWhenOneIsAdded) {
+  Event<int> balance;
+  for (int i = 0; i < 1000; ++i) {
+    GameObject* bar = GameObject::Create("TopBar");
+    auto* s = bar->AddComponent<Screen>();
+    balance.Subscribe(s, [s](int) { s->Refresh(); });
+    Destroy(bar);
+    Step();
+  }
+  EXPECT_LE(balance.Held(), 1u);
+  EXPECT_EQ(balance.Count(), 0u);
 }
 
 }  // namespace

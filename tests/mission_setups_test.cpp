@@ -50,6 +50,20 @@ std::string Rides(const MissionSetupLayout& s) {
   return out;
 }
 
+// Every grown set-up as text: targets, and each enemy's place, alertness and movements.
+std::string Grown(const MissionSetupFile& file) {
+  std::ostringstream out;
+  for (const MissionSceneLayout& plan : file.Plans())
+    for (const MissionSetupLayout& s : plan.setups) {
+      out << plan.scene << " " << s.name << " " << s.totalTarget << " " << s.showLerpCam << ":";
+      for (const EnemySpot& e : s.enemies)
+        out << " (" << e.position.x << "," << e.position.y << "," << e.position.z << " a" << e.alertness
+            << " p" << e.patrol.size() << " c" << e.cover.size() << " r" << e.ride << ")";
+      out << "\n";
+    }
+  return out.str();
+}
+
 struct Row {
   const char* scene;
   int id;
@@ -236,6 +250,9 @@ TEST(MissionSetups, EachBrokenRuleOfTheFileIsOneMessageNamingTheElement) {
       {"/Curve", erase, R"(needs a "Curve" object)"},
       {"/Curve/SpotStep", -1, "Curve: SpotStep is -1, below the least 0"},
       {"/Curve/SpotStep", "2", ""},  // numbers written as text read as their values
+      {"/Scenes/0/Spots/4/Position", json::array({"0", 0, " 52 "}), ""},
+      {"/Scenes/0/Targets/5", "4", ""},
+      {"/Curve/SpotStep", 1001, "Curve: SpotStep is 1001, above the most 1000"},
       {"/Curve/SpareEnemies/EveryMissions", 0, "Curve: SpareEnemies: EveryMissions is 0, below the least 1"},
       {"/Curve/Alertness/LastMission", 1.5, "Curve: Alertness: LastMission is 1.5, above the most 1"},
       {"/Curve/FullDamageEnemies", "three", "Curve: FullDamageEnemies must be a number"},
@@ -277,11 +294,14 @@ TEST(MissionSetups, EachBrokenRuleOfTheFileIsOneMessageNamingTheElement) {
     else
       doc[at] = c.value;
     std::vector<std::string> problems;
-    MissionSetupFile::Read(doc.dump(), problems);
-    if (std::string(c.message).empty())
+    MissionSetupFile read = MissionSetupFile::Read(doc.dump(), problems);
+    if (std::string(c.message).empty()) {
       EXPECT_EQ(problems, std::vector<std::string>{});
-    else
+      // The same values written as text grow the same set-ups.
+      EXPECT_EQ(Grown(read), Grown(MissionSetupFile::Read(shipped.dump(), problems)));
+    } else {
       EXPECT_EQ(problems, std::vector<std::string>{c.message});
+    }
   }
   for (const char* text : {"", "[1]", "{\"Curve\":", "7"}) {
     std::vector<std::string> problems;

@@ -2,6 +2,7 @@
 // switchable, and the models wear the equipped skin.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ TEST_F(WeaponHandoffTest, AKitWeaponHandlesAsItsCatalogueEntrySays) {
   EXPECT_EQ(w->settings.clipSize, 4);
   EXPECT_EQ(w->settings.reserve, 12);
   EXPECT_FLOAT_EQ(w->settings.damage, 80);
+  // Absurd content stops the reserve at the int range instead of wrapping it negative.
+  stats.BaseClipSize = 2147483000;
+  stats.Handling.ReserveClips = 100;
+  FpsWeapon* huge = Unlok_Wepons::BuildWeapon(player, pose->transform(), "TESTBED", &stats);
+  EXPECT_EQ(huge->settings.reserve, std::numeric_limits<int>::max());
 }
 
 TEST_F(WeaponHandoffTest, AMissionStartsWithTheEquippedWeaponAndEveryOwnedOne) {

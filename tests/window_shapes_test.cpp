@@ -109,6 +109,14 @@ TEST_F(WindowShapesTest, EveryScreenAndPopupFitsFrom4By3To21By9) {
       {"main menu", "MainMenu", [] {}},
       {"daily reward", "MainMenu", [this] { Press("Canvas/DailyRewardButton"); }},
       {"settings popup", "MainMenu", popup("SettingsPopup")},
+      {"settings page", "MainMenu", popup("SettingsPage")},
+      {"settings page, keys", "MainMenu",
+       [this] {
+         Instantiate("SettingsPage");
+         Frames(1);
+         Press("SettingsPage/Panel/KeysTabButton");
+       }},
+      {"leave the range?", "MainMenu", popup("LeaveRangePopup")},
       {"store popup", "MainMenu", popup("StorePopup")},
       {"exchange popup", "MainMenu", popup("ExchangePopup")},
       {"exit popup", "MainMenu", popup("ExitPopup")},

@@ -2,6 +2,8 @@
 #include "weapons/Unlok_Wepons.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsPlayer.h"
@@ -50,7 +52,8 @@ FpsWeapon* Unlok_Wepons::BuildWeapon(FpsPlayer* player, Transform* pose, const s
     settings.damage = static_cast<float>(stats->Damage());
     settings.range = std::max(30.0f, stats->Range() * kFeetToUnits);
     settings.clipSize = std::max(1, stats->ClipSize());
-    settings.reserve = settings.clipSize * handling.ReserveClips;
+    settings.reserve = static_cast<int>(std::min<int64_t>(int64_t{settings.clipSize} * handling.ReserveClips,
+                                                          std::numeric_limits<int>::max()));
     settings.reloadTime = std::max(0.1f, stats->ReloadTime());
   }
   settings.fireRate = handling.FireRate;

@@ -2,11 +2,10 @@
 // not negative, skins on every weapon, and customization keys that no two parts share.
 #include "weapons/WeaponStoreContentCheck.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "customization/mu_WeaponCustomization.h"
+#include "platform/engine/TextFile.h"
 #include "weapons/WeaponCatalogue.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponsAsset.h"
@@ -14,13 +13,18 @@
 namespace ls {
 namespace {
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
+// The file's text, or a problem naming it ("missing from DIR", or why it was refused).
+bool ReadFile(const std::string& dir, const std::string& name, std::string& out,
+              std::vector<std::string>* problems) {
+  std::string error;
+  auto text = TextFile::Read(dir + "/" + name, &error);
+  if (text) {
+    out = std::move(*text);
+    return true;
+  }
+  if (problems)
+    problems->push_back(name + ": " + (error == TextFile::kMissing ? "missing from " + dir : error));
+  return false;
 }
 
 }  // namespace
@@ -78,12 +82,11 @@ void WeaponStoreContentCheck::CheckTexts(const std::vector<std::string>& names, 
 
 void WeaponStoreContentCheck::Check(const std::string& dir, std::vector<std::string>& problems) {
   std::string catalogue, store, loadout;
-  if (!ReadFile(dir + "/weapon-store.json", store))
-    problems.push_back("weapon-store.json: missing from " + dir);
-  if (!ReadFile(dir + "/loadout.json", loadout)) problems.push_back("loadout.json: missing from " + dir);
+  ReadFile(dir, "weapon-store.json", store, &problems);
+  ReadFile(dir, "loadout.json", loadout, &problems);
   if (store.empty() && loadout.empty()) return;
   std::vector<std::string> names;
-  if (ReadFile(dir + "/weapons.json", catalogue)) {
+  if (ReadFile(dir, "weapons.json", catalogue, nullptr)) {
     std::vector<std::string> ignored;  // the catalogue's own check reports these
     for (const auto& w : WeaponCatalogue::Read(catalogue, ignored)) names.push_back(w.Name);
   }

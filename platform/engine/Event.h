@@ -20,6 +20,9 @@ class Event {
 
   // The handler stops when `owner` is destroyed.
   SubscriptionId Subscribe(const Object* owner, Handler handler) {
+    // Handlers of owners gone since are dropped now, not only at the next raise, so an event that is
+    // rarely raised does not collect them.
+    Compact();
     auto e = std::make_shared<Entry>();
     e->id = ++nextId_;
     if (owner) {
@@ -61,6 +64,9 @@ class Event {
     Compact();
   }
   void operator()(Args... args) { Invoke(args...); }
+
+  // Handlers held, live or not yet dropped.
+  size_t Held() const { return entries_.size(); }
 
   size_t Count() const {
     size_t n = 0;

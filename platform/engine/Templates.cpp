@@ -2,13 +2,13 @@
 #include "platform/engine/Templates.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/engine/TextFile.h"
 
 namespace ls {
 namespace {
@@ -25,6 +25,12 @@ std::string& RootDir() {
   static std::string root;
   return root;
 }
+
+// The resources folder is the launch's choice (command line, install place) and stays.
+const ProcessState::Part kResetTemplates{[] {
+  Table().clear();
+  Folders().clear();
+}};
 
 }  // namespace
 
@@ -135,7 +141,7 @@ std::optional<std::string> Resources::PathOf(std::string_view name, std::string_
   }
   std::filesystem::path p = std::filesystem::path(Root()) / (std::string(name) + std::string(extension));
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+  if (!std::filesystem::exists(p, ec)) return std::nullopt;
   return p.string();
 }
 
@@ -146,11 +152,11 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
       if (!Templates::IsSafeName(name)) return std::nullopt;
       continue;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string error;
+    if (auto text = TextFile::Read(*path, &error)) return text;
+    if (error == TextFile::kMissing) continue;
+    Log::Error("Resource '" + *path + "' refused: " + error);
+    return std::nullopt;
   }
   Log::Error("Resource '" + std::string(name) + "' not found");
   return std::nullopt;

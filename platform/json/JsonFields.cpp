@@ -13,16 +13,22 @@ std::string Text(double v) { return JsonRead::AsString(nlohmann::json(v)); }
 
 void JsonFields::Say(const std::string& rule) const { problems_->push_back(where_ + ": " + rule); }
 
+std::optional<double> JsonFields::NumberOf(const json& value) {
+  std::optional<double> d;
+  if (value.is_number()) d = value.get<double>();
+  if (value.is_string()) d = JsonRead::NumberFromText(value.get<std::string>());
+  if (d && !std::isfinite(*d)) d.reset();
+  return d;
+}
+
 std::optional<double> JsonFields::Number(const char* key) const {
   const json* v = JsonRead::Field(*obj_, key);
   if (!v) {
     Say(std::string(key) + " is missing");
     return std::nullopt;
   }
-  std::optional<double> d;
-  if (v->is_number()) d = v->get<double>();
-  if (v->is_string()) d = JsonRead::NumberFromText(v->get<std::string>());
-  if (!d || !std::isfinite(*d)) {
+  std::optional<double> d = NumberOf(*v);
+  if (!d) {
     Say(std::string(key) + " must be a number");
     return std::nullopt;
   }
@@ -49,13 +55,14 @@ int JsonFields::Whole(const char* key, int least, int most) const {
 
 std::array<float, 3> JsonFields::Triple(const char* key) const {
   const json* v = JsonRead::Field(*obj_, key);
+  std::array<std::optional<double>, 3> xyz;
   bool ok = v && v->is_array() && v->size() == 3;
-  for (size_t i = 0; ok && i < 3; ++i) ok = (*v)[i].is_number() && std::isfinite((*v)[i].get<double>());
+  for (size_t i = 0; ok && i < 3; ++i) ok = (xyz[i] = NumberOf((*v)[i])).has_value();
   if (!ok) {
     Say(std::string(key) + " must be three numbers [x, y, z]");
     return {0, 0, 0};
   }
-  return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+  return {static_cast<float>(*xyz[0]), static_cast<float>(*xyz[1]), static_cast<float>(*xyz[2])};
 }
 
 std::optional<JsonFields> JsonFields::Object(const char* key) const {

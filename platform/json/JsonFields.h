@@ -28,6 +28,8 @@ class JsonFields {
   // Problems in the list so far, this element's and every other's.
   size_t ProblemCount() const { return problems_->size(); }
 
+  // A finite number, also written as text; nullopt when `value` is none.
+  static std::optional<double> NumberOf(const json& value);
   // A finite number, also written as text; nullopt (and a problem) when missing or not a number.
   std::optional<double> Number(const char* key) const;
   // A number within least..most.

@@ -202,6 +202,9 @@ RendererGl::RendererGl() = default;
 
 RendererGl::~RendererGl() {
   meshes_.clear();
+  if (targetFbo_) glDeleteFramebuffers(1, &targetFbo_);
+  if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+  if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
   for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
   for (unsigned p : meshPrograms_)
     if (p) glDeleteProgram(p);
@@ -360,7 +363,40 @@ unsigned RendererGl::TextureId(const std::string& name) {
   return textures_[name] = id;
 }
 
-void RendererGl::Render(int width, int height) {
+void RendererGl::SetRenderScale(float scale) {
+  renderScale_ = std::isfinite(scale) ? std::clamp(scale, 0.5f, 1.0f) : 1.0f;
+}
+
+void RendererGl::EnsureTarget(int width, int height) {
+  if (targetFbo_ && targetW_ == width && targetH_ == height) return;
+  if (!targetFbo_) {
+    glGenFramebuffers(1, &targetFbo_);
+    glGenRenderbuffers(1, &targetColor_);
+    glGenRenderbuffers(1, &targetDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  targetW_ = width;
+  targetH_ = height;
+}
+
+void RendererGl::Render(int windowWidth, int windowHeight) {
+  // Below full scale the scene goes to a smaller picture that is stretched over the window at the end.
+  bool scaled = renderScale_ < 0.999f && windowWidth > 1 && windowHeight > 1;
+  int width = windowWidth, height = windowHeight;
+  if (scaled) {
+    width = std::max(1, static_cast<int>(std::lround(windowWidth * renderScale_)));
+    height = std::max(1, static_cast<int>(std::lround(windowHeight * renderScale_)));
+    EnsureTarget(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  }
   ++frame_;
   stats_ = {};
   glViewport(0, 0, width, height);
@@ -393,6 +429,13 @@ void RendererGl::Render(int width, int height) {
                                                                                : std::next(it);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+  }
   // What is queued starts rasterizing while the caller builds the interface.
   glFlush();
   pendingTriangles_ = 0;

@@ -26,6 +26,9 @@ class RendererGl {
   bool Init(std::string* error);
   // Draws one frame into the default framebuffer of `width` x `height` pixels.
   void Render(int width, int height);
+  // The 3D view is drawn at this share of the window's pixels on each axis (0.5 to 1) and scaled up to
+  // the window, for slow machines; the interface is drawn over it at full size.
+  void SetRenderScale(float scale);
   // The GL texture for a texture library name (0 for an unknown name), uploaded on first use.
   unsigned TextureId(const std::string& name);
   // The pixels of the back buffer, rows from the top, RGBA.
@@ -52,6 +55,11 @@ class RendererGl {
   // the picture cannot be cut so (then the caller draws the whole quad).
   bool DrawOverlayCells(const std::string& name, unsigned texture, Vec4 ndcRect, Vec4 color);
 
+  // The smaller picture of the 3D view while the render scale is below 1.
+  void EnsureTarget(int width, int height);
+  float renderScale_ = 1;
+  unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
+  int targetW_ = 0, targetH_ = 0;
   unsigned meshPrograms_[2] = {0, 0}, skyProgram_ = 0, quadProgram_ = 0;  // untextured, textured
   unsigned cellsProgram_ = 0, cellsVao_ = 0, cellsVbo_ = 0;
   std::map<std::string, std::vector<uint8_t>> overlayCells_;  // per overlay picture, see DrawOverlayCells

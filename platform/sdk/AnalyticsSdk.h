@@ -1,5 +1,5 @@
 // The analytics package: events (time and name) kept on this machine only, in the save store under
-// keys of its own. Nothing is sent anywhere.
+// keys of its own: a count per event name and the last events. Nothing is sent anywhere.
 #pragma once
 
 #include <functional>
@@ -30,8 +30,15 @@ struct AnalyticsEvent {
 
 class AnalyticsSdk {
  public:
+  // A count per event name, and the last kRecentEvents events as "YYYY-MM-DD HH:MM:SS name" texts.
+  static constexpr const char* kCountsKey = "sdk.analytics.counts";
+  static constexpr const char* kRecentKey = "sdk.analytics.recent";
+  static constexpr size_t kRecentEvents = 1000;
+  // Older saves kept one key per event; they are folded into the two above when first read.
   static constexpr const char* kEventPrefix = "sdk.analytics.event.";
   static constexpr const char* kNextKey = "sdk.analytics.next";
+  // The kept events are written at most this often; Flush writes what is pending at once.
+  static constexpr double kWriteIntervalSeconds = 1.0;
   static constexpr const char* kConsentKey = "sdk.analytics.consent";
 
   static std::string_view StatusName(DependencyStatus status);
@@ -60,15 +67,20 @@ class AnalyticsSdk {
 
   // Keeps the event with the current local time, unless collection or the player's switch is off.
   static void LogEvent(const std::string& name);
+  // Writes the counts and the last events if any changed since the last write (on pause and at exit).
+  static void Flush();
+  // Flush, once the write interval has passed since the last write (the game calls it every frame).
+  static void FlushIfDue();
 
-  // Events kept since the process started (or Reset), oldest first.
+  // The last events kept since the process started (or Reset), oldest first; the counts cover all.
   static const std::vector<AnalyticsEvent>& SessionEvents();
   static int SessionCount(std::string_view name);
-  // Every event kept in a store, counted by name.
+  // Every event kept in a store, counted by name (also those of an older save's keys).
   static std::map<std::string, int> CountsIn(const KeyValueStore& store);
+  // The last events kept in a store, oldest first.
   static std::vector<AnalyticsEvent> EventsIn(const KeyValueStore& store);
 
-  // Forgets the session's events, settings and pending checks (not the stored events).
+  // Forgets the session's events, settings, pending checks and unwritten events (not the stored ones).
   static void Reset();
 
  private:

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextFile.h"
 #include "platform/sdk/KeyNames.h"
 
 namespace ls {
@@ -87,9 +88,31 @@ Config& CurrentConfig() {
   static Config c;
   return c;
 }
+std::filesystem::path& ConfigFile() {
+  static std::filesystem::path p;
+  return p;
+}
+std::function<void(const Config&)>& ApplyHandler() {
+  static std::function<void(const Config&)> h;
+  return h;
+}
 }  // namespace
 
 const Config& Config::Current() { return CurrentConfig(); }
+
+bool Config::Apply(const Config& config, std::string* error) {
+  CurrentConfig() = config;
+  if (ApplyHandler()) ApplyHandler()(config);
+  if (ConfigFile().empty()) return true;
+  return config.Save(ConfigFile(), error);
+}
+
+void Config::SetFile(const std::filesystem::path& path) { ConfigFile() = path; }
+const std::filesystem::path& Config::File() { return ConfigFile(); }
+void Config::SetApplyHandler(std::function<void(const Config&)> handler) {
+  ApplyHandler() = std::move(handler);
+}
+
 void Config::SetCurrent(const Config& config) { CurrentConfig() = config; }
 
 Config Config::Parse(std::string_view text, std::vector<std::string>* problems) {
@@ -127,6 +150,8 @@ Config Config::Parse(std::string_view text, std::vector<std::string>* problems) 
       {"mouse_sensitivity",
        {[](Config& c, std::string_view v) { return ParseFloat(v, 0.01f, 20, c.mouseSensitivity); },
         Num(defaults.mouseSensitivity)}},
+      {"render_scale",
+       {[](Config& c, std::string_view v) { return ParseFloat(v, 0.5f, 1, c.renderScale); }, "1"}},
       {"scoped_sensitivity",
        {[](Config& c, std::string_view v) { return ParseFloat(v, 0.01f, 20, c.scopedSensitivity); },
         Num(defaults.scopedSensitivity)}},
@@ -144,7 +169,7 @@ Config Config::Parse(std::string_view text, std::vector<std::string>* problems) 
     if (line.empty() || line.front() == '#') continue;
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      report(lineNo, "'" + std::string(line) + "' is not a 'name = value' line; ignored");
+      report(lineNo, std::string("'").append(line) + "' is not a 'name = value' line; ignored");
       continue;
     }
     std::string_view name = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
@@ -217,6 +242,7 @@ std::string Config::Serialize() const {
   o << "mouse_sensitivity = " << Num(mouseSensitivity) << "\n";
   o << "scoped_sensitivity = " << Num(scopedSensitivity) << "\n";
   o << "invert_y = " << (invertY ? "true" : "false") << "\n";
+  o << "render_scale = " << Num(renderScale) << "\n";
   for (auto& [button, keys] : bindings) o << "bind." << button << " = " << Join(keys) << "\n";
   return o.str();
 }
@@ -234,12 +260,15 @@ std::filesystem::path Config::DefaultPath() {
 }
 
 Config Config::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Config();
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  std::string error;
+  auto text = TextFile::Read(path, &error);
+  if (!text) {
+    if (error != TextFile::kMissing)
+      Log::Warning(path.string() + " is not read (" + error + "); using defaults");
+    return Config();
+  }
   std::vector<std::string> problems;
-  Config c = Parse(ss.str(), &problems);
+  Config c = Parse(*text, &problems);
   for (auto& p : problems) Log::Warning(path.string() + " " + p);
   for (auto& shared : c.SharedKeys()) Log::Warning(path.string() + ": " + shared);
   return c;

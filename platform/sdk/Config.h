@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ class Config : public InputSettings {
   float musicVolume = 1;
   float soundVolume = 1;
   float scopedSensitivity = 0.5f;
+  float renderScale = 1;  // the 3D view's share of the window's pixels on each axis, 0.5 to 1
 
   Config();  // every default, bindings included
   static const std::map<std::string, std::vector<std::string>>& DefaultBindings();
@@ -38,6 +40,15 @@ class Config : public InputSettings {
   // them, such as the scope's sensitivity.
   static const Config& Current();
   static void SetCurrent(const Config& config);
+
+  // Makes `config` this run's settings at once: the handler the window installs applies the window, sound
+  // and input parts, and the settings file (when one is set) is written. False, with `error`, when the
+  // file could not be written; the settings still apply.
+  static bool Apply(const Config& config, std::string* error = nullptr);
+  // The file Apply writes; empty (headless runs, tests) writes nothing.
+  static void SetFile(const std::filesystem::path& path);
+  static const std::filesystem::path& File();
+  static void SetApplyHandler(std::function<void(const Config&)> handler);
 
   // $XDG_CONFIG_HOME/longshot/longshot.cfg, or ~/.config/longshot/longshot.cfg.
   static std::filesystem::path DefaultPath();

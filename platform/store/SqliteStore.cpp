@@ -219,6 +219,15 @@ void SqliteStore::Commit(sqlite3_stmt* stmt, const std::string& key) {
   if (rc == SQLITE_DONE && transactionDepth_ == 0) Committed();
 }
 
+std::string SqliteStore::IntegrityCheck() {
+  std::vector<std::string> rows;
+  int rc = Run(db_, "PRAGMA integrity_check", &rows);
+  if (rc != SQLITE_OK) return ErrorText(db_, rc);
+  std::string out;
+  for (const auto& r : rows) out += (out.empty() ? "" : "; ") + r;
+  return out;
+}
+
 void SqliteStore::Committed() {
   if (commitObserver_) commitObserver_();
 }

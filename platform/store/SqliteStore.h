@@ -52,6 +52,8 @@ class SqliteStore : public KeyValueStore {
   void EndTransaction() override;
 
   const std::filesystem::path& File() const { return file_; }
+  // SQLite's full integrity check of the file: "ok", or what it found.
+  std::string IntegrityCheck();
   // Called right after every commit that reached the disk (tests end the process there).
   void SetCommitObserver(std::function<void()> observer) { commitObserver_ = std::move(observer); }
 

@@ -21,6 +21,7 @@ struct NavState {
   bool hadScope = false;     // whether `scope` was set, so a closed popup reads as a change
   bool ring = false;
   bool consumed = false;
+  bool keysTaken = false;
   Vec2 stick{0, 0};
 };
 
@@ -208,8 +209,8 @@ bool UiNavigator::Back() {
 void UiNavigator::Step() {
   NavState& st = S();
   st.consumed = false;
-  // A field with the typing focus keeps its keys (the backend sends them to it).
-  if (UiEvents::focusedField()) return;
+  // A field with the typing focus keeps its keys (the backend sends them to it), and so does a rebinding.
+  if (UiEvents::focusedField() || st.keysTaken) return;
   bool anyScope = false;
   for (const UiNode& n : UiTree::Collect())
     if (ActiveScope(n)) anyScope = true;
@@ -219,7 +220,8 @@ void UiNavigator::Step() {
     st.consumed = Back();
     return;
   }
-  if (Input::GetButtonDown("Submit") || Input::GetKeyDown("Space")) {
+  bool alt = Input::GetKey("Left Alt") || Input::GetKey("Right Alt");
+  if (!alt && (Input::GetButtonDown("Submit") || Input::GetKeyDown("Space"))) {
     st.consumed = Submit();
     return;
   }
@@ -260,6 +262,8 @@ void UiNavigator::Step() {
 }
 
 bool UiNavigator::consumedThisFrame() { return S().consumed; }
+
+void UiNavigator::SetKeysTaken(bool taken) { S().keysTaken = taken; }
 
 void UiNavigator::PointerUsed() { S().ring = false; }
 

@@ -43,6 +43,8 @@ class UiNavigator {
   static void Step();
   // True when Step used a Submit, Back or Pause press this frame, so play code leaves it alone.
   static bool consumedThisFrame();
+  // While something takes raw keys itself (a key being rebound), navigation leaves every key alone.
+  static void SetKeysTaken(bool taken);
   // The mouse moved or clicked: the ring hides.
   static void PointerUsed();
   // Forgets the focus (scene changes, tests).

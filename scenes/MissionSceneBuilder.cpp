@@ -30,6 +30,7 @@
 #include "play/ShootBullet.h"
 #include "play/TargetCamScript.h"
 #include "play/WeaponStability.h"
+#include "scenes/EnemyDress.h"
 #include "scenes/MissionUi.h"
 #include "scenes/SceneryBlocks.h"
 #include "scenes/SceneryMerge.h"
@@ -44,7 +45,7 @@ namespace {
 using Ui = MissionUi;
 
 FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std::string& name,
-                     Transform* parent) {
+                     Transform* parent, const FigureDress& dress) {
   Transform* holder = parent;
   Vec3 at = spot.position;
   if (spot.ride != 0) {
@@ -70,7 +71,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std
     holder = base->transform();
     at = Vec3(0);
   }
-  FpsEnemy* e = FpsEnemy::Build(name, at, spot.yaw, holder);
+  FpsEnemy* e = FpsEnemy::Build(name, at, spot.yaw, holder, dress);
   BlobShadow::Attach(e->gameObject(), 0.6f);
   if (spot.ride != 0) e->gameObject()->transform()->localPosition = Vec3(0);
   tuning.Apply(spot.alertness, spot.damageShare, e->difficulty);
@@ -149,7 +150,8 @@ void MissionSceneBuilder::Setups() {
     GameObject* enemies = GameObject::Create("Enemies", root->transform());
     for (size_t k = 0; k < s.enemies.size(); ++k) {
       FpsEnemy* e =
-          BuildEnemy(s.enemies[k], plan_.enemyTuning, "Enemy" + std::to_string(k), enemies->transform());
+          BuildEnemy(s.enemies[k], plan_.enemyTuning, "Enemy" + std::to_string(k), enemies->transform(),
+                     EnemyDress::For(plan_.scene, static_cast<int>(k) == s.targetEnemy));
       if (static_cast<int>(k) == s.targetEnemy) {
         // The mark sits at chest height so the briefing's view takes in the head.
         GameObject* mark = GameObject::Create("TargetMark", e->transform());
@@ -437,8 +439,9 @@ void MissionSceneBuilder::Briefing() {
   // The briefing.
   brief_ = UiFactory::Node("Briefing", canvas_->transform(), {0.5f, 0.5f}, {0, 0}, {1280, 720});
   brief_->GetComponent<RectTransform>()->SetStretch();
-  GameObject* card =
-      UiFactory::Panel("Card", brief_->transform(), {0, 1}, {330, -230}, {580, 400}, UiStyle::kPanel);
+  GameObject* card = UiFactory::Panel(
+      "Card", brief_->transform(), {0, 1}, {330, -230}, {580, 400},
+      {UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1});  // solid: no scenery through it
   if (auto* img = card->GetComponent<Image>()) {
     img->cornerRadius = 16;
     img->borderWidth = 2;
@@ -455,13 +458,16 @@ void MissionSceneBuilder::Briefing() {
   start_ = UiStyle::MakeButton("StartButton", card->transform(), "Start", {0.5f, 1}, {0, -50}, {260, 64});
   // The keys, beside the card; the controller shows them on the game's first mission.
   GameObject* keys =
-      UiFactory::Panel("Keys", brief_->transform(), {0, 1}, {330, -500}, {580, 120}, UiStyle::kPanel);
+      UiFactory::Panel("Keys", brief_->transform(), {0, 1}, {330, -582}, {580, 256}, UiStyle::kPanel);
   if (auto* img = keys->GetComponent<Image>()) {
     img->cornerRadius = 12;
     img->raycastTarget = false;
   }
-  Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0.5f}, {0, 0}, {560, 110},
-           UiStyle::kSmallSize - 4, UiStyle::kText, TextAnchor::MiddleLeft);
+  Ui::Line(keys->transform(), "Heading", "Keys", {0, 0}, {60, 22}, {100, 30}, UiStyle::kSmallSize,
+           UiStyle::kAccent, TextAnchor::MiddleLeft)
+      ->bold = true;
+  Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0}, {0, 140}, {556, 210},
+           UiStyle::kSmallSize - 2, UiStyle::kText, TextAnchor::UpperLeft);
   keys->SetActive(false);
   keys_ = keys;
   Handle<GameManager> gm = game_;

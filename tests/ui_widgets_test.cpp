@@ -166,7 +166,9 @@ TEST_F(UiFixture, RaycastPicksTheTopMostTarget) {
       ASSERT_NE(hit, nullptr);
     else
       EXPECT_EQ(hit, nullptr) << UiTree::PathOf(hit);
-    if (tc.expected && hit) EXPECT_EQ(hit->name, tc.expected);
+    if (tc.expected && hit) {
+      EXPECT_EQ(hit->name, tc.expected);
+    }
   }
 }
 

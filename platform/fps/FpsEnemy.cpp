@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/anim/Animator.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/EnemyFigure.h"
 #include "platform/fps/FpsLayers.h"
@@ -24,19 +25,21 @@ void SetLayerRecursive(GameObject* g, int layer) {
   for (Transform* c : g->transform()->children()) SetLayerRecursive(c->gameObject(), layer);
 }
 
-uint32_t NextSeed() {
-  static uint32_t s = 1;
-  return s++;
-}
+// Each enemy's own sway and timing; every game numbers its enemies from the same start.
+uint32_t nextSeed = 1;
+const ProcessState::Part kResetSeeds{[] { nextSeed = 1; }};
+
+uint32_t NextSeed() { return nextSeed++; }
 
 }  // namespace
 
-FpsEnemy* FpsEnemy::Build(const std::string& name, Vec3 position, float yawDegrees, Transform* parent) {
+FpsEnemy* FpsEnemy::Build(const std::string& name, Vec3 position, float yawDegrees, Transform* parent,
+                          const FigureDress& dress) {
   GameObject* root = GameObject::Create(name, parent);
   root->layer = FpsLayers::On(FpsLayers::Current().enemy);
   root->transform()->localPosition = position;
   root->transform()->localRotation = math::Euler(0, yawDegrees, 0);
-  EnemyFigure::Build(root);
+  EnemyFigure::Build(root, 0, dress);
   auto* anim = root->AddComponent<Animator>();
   for (auto& c : EnemyFigure::Clips()) anim->AddClip(c);
   anim->defaultClip = "idle";

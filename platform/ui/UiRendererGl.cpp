@@ -239,7 +239,8 @@ void UiRendererGl::Render(int width, int height, double dt, RendererGl& textures
     ImFont* f = Pick(true, 24 * scale);
     float px = 24 * scale;
     ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, 0, notice.c_str());
-    ImVec2 c(screen.x * 0.5f, screen.y * 0.86f);
+    // Just under the top bar: the bottom of every screen is where its buttons are.
+    ImVec2 c(screen.x * 0.5f, 130 * (Canvas::DefaultSize().y > 0 ? screen.y / Canvas::DefaultSize().y : 1));
     ImVec2 pad(22 * scale, 12 * scale);
     dl->AddRectFilled(ImVec2(c.x - size.x / 2 - pad.x, c.y - size.y / 2 - pad.y),
                       ImVec2(c.x + size.x / 2 + pad.x, c.y + size.y / 2 + pad.y),

@@ -35,11 +35,11 @@ std::vector<std::string> ContentCheck::Run(const std::string& resourcesDir) {
 }
 
 void ContentCheck::RegisterAll() {
+  // The checks ask which scenes and templates exist, so the game's content registers first.
+  GameContent::Register();
   static bool done = false;
   if (done) return;
   done = true;
-  // The checks ask which scenes and templates exist, so the game's content registers first.
-  GameContent::Register();
   // Register("levels", ...), Register("weapons", ...): one line per content file.
   Register("levels", LevelFileCheck::Check);
   Register("weapons", WeaponsContentCheck::Check);

@@ -4,19 +4,16 @@
 #include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Templates.h"
 #include "platform/input/Input.h"
-#include "platform/sdk/AdControls.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AppServices.h"
-#include "platform/sdk/LinkOpener.h"
-#include "platform/sdk/ShareSheet.h"
-#include "platform/sdk/VideoAdNetwork.h"
+#include "platform/sdk/Config.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreOpener.h"
 #include "platform/ui/UiNavigator.h"
 #include "scenes/GameContent.h"
-#include "services/AdmobManager.h"
 
 namespace ls {
 namespace {
@@ -28,14 +25,8 @@ GameApp* GameApp::Current() { return g_app; }
 GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> store, WallClock* clock)
     : options_(options) {
   g_app = this;
-  // The platform packages start each run fresh, as they would in a new process.
-  AnalyticsSdk::Reset();
-  VideoAdNetwork::Reset();
-  AdControls::Reset();
-  AdmobManager::ResetFlags();
-  LinkOpener::Reset();
-  ShareSheet::Reset();
-  AppServices::Reset();
+  // Each game starts as it would in a new process, whatever an earlier one in this process left.
+  ProcessState::ResetAll();
   AppServices::SetQuitHandler([this] { RequestQuit(); });
   if (clock) Clock::SetCurrent(clock);
   if (!options_.resourcesDir.empty()) Resources::SetRoot(options_.resourcesDir);
@@ -50,6 +41,8 @@ GameApp::GameApp(const CommandLine& options, std::unique_ptr<KeyValueStore> stor
   GameContent::Register();
   engine_ = std::make_unique<Engine>();
   // Keyboard and pad navigation of the menus reads each frame's keys after the devices fed them.
+  // Keys drive the virtual buttons through this run's bindings from the first frame on.
+  Input::SetBindings(Config::Current().bindings);
   // F11 and Alt+Enter switch the window mode anywhere; then the menus read the keys.
   engine_->AddInputHook([] {
     SettingsPageController::WindowModeKeys();

@@ -97,7 +97,7 @@ bool LifeAt(ScriptContext& c, std::string_view path, bool& dead, float& hp, std:
     hp = p->hitPoints;
     return true;
   }
-  error = "'" + std::string(path) + "' is neither an enemy nor the player";
+  error = std::string("'").append(path) + "' is neither an enemy nor the player";
   return false;
 }
 

@@ -32,7 +32,7 @@ std::map<std::string, Entry>& Table() {
   return t;
 }
 
-std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quote(std::string_view s) { return std::string("'").append(s) + "'"; }
 
 bool ParseInt(std::string_view s, long long& out) {
   std::string str(Trim(s));

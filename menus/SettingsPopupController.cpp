@@ -1,6 +1,7 @@
 // Settings popup.
 #include "menus/SettingsPopupController.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Widgets.h"
@@ -8,6 +9,13 @@
 #include "state/SoundManager.h"
 
 namespace ls {
+
+namespace {
+const ProcessState::Part kReset{[] {
+  SettingsPopupController::isMusic = true;
+  SettingsPopupController::isSound = true;
+}};
+}  // namespace
 
 void SettingsPopupController::Awake() { Instance = this; }
 

@@ -5,6 +5,7 @@
 
 #include "menus/BalanceReadout.h"
 #include "menus/MainMenuController.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Widgets.h"
 #include "services/AdmobManager.h"
@@ -29,6 +30,7 @@ std::map<Screen, BackAction>& BackActions() {
   static std::map<Screen, BackAction> actions;
   return actions;
 }
+const ProcessState::Part kResetBackActions{[] { BackActions().clear(); }};
 
 bool RunBackAction(Screen screen) {
   auto it = BackActions().find(screen);

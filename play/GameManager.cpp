@@ -6,6 +6,7 @@
 
 #include "missions/LevelsManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
@@ -25,6 +26,17 @@
 #include "weapons/MissionSounds.h"
 
 namespace ls {
+
+namespace {
+// The mission's switches, as the first mission of a run finds them.
+const ProcessState::Part kReset{[] {
+  GameManager::isAutoFire = false;
+  GameManager::isMissionFailed = false;
+  GameManager::isMissionCompleted = false;
+  GameManager::isStartLerpCam = false;
+  GameManager::enemyDeadCount = 0;
+}};
+}  // namespace
 
 std::string GameManager::MissionNumberText(int id) {
   char buf[32];

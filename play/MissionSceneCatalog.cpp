@@ -1,6 +1,8 @@
 // The registry of mission scene plans.
 #include "play/MissionSceneLayout.h"
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 
 namespace {
@@ -8,6 +10,8 @@ std::map<std::string, MissionSceneLayout>& Plans() {
   static std::map<std::string, MissionSceneLayout> plans;
   return plans;
 }
+// Registered with their scenes, so they go with the scene table.
+const ProcessState::Part kResetPlans{[] { Plans().clear(); }};
 }  // namespace
 
 void MissionSceneCatalog::Add(const MissionSceneLayout& plan) { Plans()[plan.scene] = plan; }

@@ -14,8 +14,8 @@ namespace ls {
 struct EnemySpot {
   Vec3 position{0};
   float yaw = 0;
-  std::vector<Vec3> patrol;  // two or more points make it walk a route
-  std::vector<Vec3> cover;   // places it runs to once alerted
+  std::vector<Vec3> patrol{};  // two or more points make it walk a route
+  std::vector<Vec3> cover{};   // places it runs to once alerted
   // Carried by a moving platform: 0 none, 1 a lift going up and down, 2 a turning platform.
   int ride = 0;
   float alertness = 0;    // 0 relaxed .. 1 sharp: sight, reaction and aim

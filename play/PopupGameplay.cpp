@@ -5,6 +5,7 @@
 
 #include "missions/LevelsManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/AppServices.h"
 #include "platform/sdk/ShareSheet.h"
@@ -38,6 +39,10 @@ std::vector<Handle<PopupGameplay>>& PopupGameplay::Open() {
   std::erase_if(open, [](const Handle<PopupGameplay>& h) { return !h || h->destroyRequested(); });
   return open;
 }
+
+namespace {
+const ProcessState::Part kResetOpen{[] { PopupGameplay::Open().clear(); }};
+}  // namespace
 
 void PopupGameplay::OnDestroy() {
   std::erase_if(Open(), [this](const Handle<PopupGameplay>& h) { return h.get() == this; });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
@@ -13,6 +14,13 @@
 #include "platform/ui/Slider.h"
 
 namespace ls {
+
+namespace {
+const ProcessState::Part kReset{[] {
+  ScopeHandler::toggleZoom = false;
+  ScopeHandler::temp = false;
+}};
+}  // namespace
 
 void ScopeHandler::Awake() {
   ins = this;

@@ -1,11 +1,16 @@
 // Bullet camera phases: half a second held at the muzzle, then the flight at bullet speed.
 #include "play/ShootBullet.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "play/ScopeHandler.h"
 
 namespace ls {
+
+namespace {
+const ProcessState::Part kReset{[] { ShootBullet::lastEnemy = false; }};
+}  // namespace
 
 namespace {
 const Vec3 kCamStart(-0.15f, 0, -0.35f);

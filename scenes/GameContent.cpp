@@ -1,6 +1,7 @@
 // The game's scenes and templates. Each subsystem registers its own here, in one place.
 #include "scenes/GameContent.h"
 
+#include "platform/engine/ProcessState.h"
 #include "scenes/BootScenes.h"
 #include "scenes/LoadoutScene.h"
 #include "scenes/MainMenuScene.h"
@@ -20,9 +21,8 @@ void GameContent::Register() {
   // Told on every call, so a kit that something else told meanwhile (a test of the kit alone) is the
   // game's again.
   GameLayers::TellKit();
-  static bool done = false;
-  if (done) return;
-  done = true;
+  static ProcessState::Once once;  // again after a reset has cleared the tables
+  if (!once.First()) return;
   MainParent::RegisterTemplate();
   BootScenes::Register();
   MenuTemplates::Register();

@@ -58,6 +58,7 @@ void Build() {
   Button* back = Btn("BackButton", ct, "BACK", {0, 0}, {90, 45}, {140, 56});
   back->onClick.Subscribe(screen, [] { SceneManager::LoadScene("WeaponScreen_New"); });
 
+  // The buttons beside the rifle sit above it, at the top right, so the model never hides them.
   GameObject* weapons = UiFactory::Node("WeaponsWindow", ct, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   Transform* wt = weapons->transform();
   l->winWeaponsHandler = weapons;
@@ -67,15 +68,13 @@ void Build() {
   l->weaponCatParent = Row("Categories", wt, {0.5f, 1}, {0, -215}, {1200, 60});
   l->weaponListParent = Row("WeaponList", wt, {0.5f, 1}, {0, -125}, {1200, 104});
   l->btnBuy =
-      Btn("BuyButton", wt, "BUY", {1, 0.5f}, {-120, -40}, {190, 64}, {0.62f, 0.45f, 0.1f, 1})->gameObject();
-  l->btnEquipe = Btn("EquipButton", wt, "EQUIP", {1, 0.5f}, {-120, -40}, {190, 64}, {0.2f, 0.55f, 0.3f, 1})
-                     ->gameObject();
-  l->btnEquiped =
-      Btn("EquippedMark", wt, "EQUIPPED", {1, 0.5f}, {-120, -40}, {190, 64}, {0.12f, 0.3f, 0.18f, 1})
-          ->gameObject();
+      Btn("BuyButton", wt, "BUY", {1, 0}, {-120, 170}, {190, 64}, {0.62f, 0.45f, 0.1f, 1})->gameObject();
+  l->btnEquipe =
+      Btn("EquipButton", wt, "EQUIP", {1, 0}, {-120, 170}, {190, 64}, {0.2f, 0.55f, 0.3f, 1})->gameObject();
+  l->btnEquiped = Btn("EquippedMark", wt, "EQUIPPED", {1, 0}, {-120, 170}, {190, 64}, {0.12f, 0.3f, 0.18f, 1})
+                      ->gameObject();
   l->btnEquiped->GetComponent<Button>()->interactable = false;
-  l->btnCustomization =
-      Btn("CustomizeButton", wt, "CUSTOMIZE", {1, 0.5f}, {-120, 40}, {190, 64})->gameObject();
+  l->btnCustomization = Btn("CustomizeButton", wt, "CUSTOMIZE", {1, 0}, {-120, 245}, {190, 64})->gameObject();
 
   GameObject* custom = UiFactory::Node("CustomizationWindow", ct, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   Transform* cu = custom->transform();

@@ -217,8 +217,7 @@ GameObject* BuildExchangePopup(Transform*) {
   ex->DiamondIF = field;
   Icon("DiamondIcon", panel, "icon_diamond", {0.5f, 0}, {120, 170}, 40);
   Icon("CoinIcon", panel, "icon_coin", {0.5f, 0}, {-60, 240}, 34);
-  ex->CoinText = Value("CoinText", panel, {0.5f, 0}, {70, 240}, 220);
-  ex->CoinText->text = "0";
+  ex->CoinText = Value("CoinText", panel, {0.5f, 0}, {70, 240}, 220);  // reads "0"
   field->onValueChanged.Subscribe(ex, [ex](const std::string&) { ex->DiamondChanged(); });
   Button* go = UiStyle::MakeButton("ExchangeButton", panel, "Exchange", {0.5f, 1}, {0, -50}, {260, 60});
   go->onClick.Subscribe(ex, [ex] { ex->Exchange(); });

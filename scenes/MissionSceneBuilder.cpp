@@ -437,8 +437,9 @@ void MissionSceneBuilder::Briefing() {
   // The briefing.
   brief_ = UiFactory::Node("Briefing", canvas_->transform(), {0.5f, 0.5f}, {0, 0}, {1280, 720});
   brief_->GetComponent<RectTransform>()->SetStretch();
-  GameObject* card =
-      UiFactory::Panel("Card", brief_->transform(), {0, 1}, {330, -230}, {580, 400}, UiStyle::kPanel);
+  GameObject* card = UiFactory::Panel(
+      "Card", brief_->transform(), {0, 1}, {330, -230}, {580, 400},
+      {UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1});  // solid: no scenery through it
   if (auto* img = card->GetComponent<Image>()) {
     img->cornerRadius = 16;
     img->borderWidth = 2;
@@ -455,13 +456,16 @@ void MissionSceneBuilder::Briefing() {
   start_ = UiStyle::MakeButton("StartButton", card->transform(), "Start", {0.5f, 1}, {0, -50}, {260, 64});
   // The keys, beside the card; the controller shows them on the game's first mission.
   GameObject* keys =
-      UiFactory::Panel("Keys", brief_->transform(), {0, 1}, {330, -500}, {580, 120}, UiStyle::kPanel);
+      UiFactory::Panel("Keys", brief_->transform(), {0, 1}, {330, -582}, {580, 256}, UiStyle::kPanel);
   if (auto* img = keys->GetComponent<Image>()) {
     img->cornerRadius = 12;
     img->raycastTarget = false;
   }
-  Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0.5f}, {0, 0}, {560, 110},
-           UiStyle::kSmallSize - 4, UiStyle::kText, TextAnchor::MiddleLeft);
+  Ui::Line(keys->transform(), "Heading", "Keys", {0, 0}, {60, 22}, {100, 30}, UiStyle::kSmallSize,
+           UiStyle::kAccent, TextAnchor::MiddleLeft)
+      ->bold = true;
+  Ui::Line(keys->transform(), "Text", MissionControls::KeyLegend(), {0.5f, 0}, {0, 140}, {556, 210},
+           UiStyle::kSmallSize - 2, UiStyle::kText, TextAnchor::UpperLeft);
   keys->SetActive(false);
   keys_ = keys;
   Handle<GameManager> gm = game_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Templates.h"
 #include "play/MissionSceneLayout.h"
@@ -24,9 +25,8 @@ std::string& PlansRoot() {
 }  // namespace
 
 void MissionSceneKit::RegisterTemplates() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  static ProcessState::Once once;  // again after a reset has cleared the tables
+  if (!once.First()) return;
   MissionPictures::Register();
   MissionTemplates::Register();
 }

@@ -235,6 +235,8 @@ void BuildScene() {
     screen->SoundMngr = m->GetComponent<SoundManager>();
 
   GameObject* canvas = UiFactory::Canvas("Canvas");
+  // The map, the details and the bottom row are one block, kept together in the middle of any window.
+  canvas->GetComponent<Canvas>()->centreContent = true;
   Transform* c = canvas->transform();
   UiStyle::Backdrop(c);
   // The top bar's back button closes an open mode panel (on the Mission screen it leaves for the arsenal).

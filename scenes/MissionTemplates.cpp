@@ -31,8 +31,9 @@ GameObject* PopupFrame(const std::string& name, const std::string& heading, Colo
   out->popup = kind;
   root->AddComponent<FocusScope>();  // keys and back stay in the popup while it is open
   UiFactory::Fill("Veil", root->transform(), {0, 0, 0, 0.55f});
-  GameObject* panel =
-      UiFactory::Panel("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 560}, UiStyle::kPanel);
+  GameObject* panel = UiFactory::Panel(
+      "Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 560},
+      {UiStyle::kPanel.x, UiStyle::kPanel.y, UiStyle::kPanel.z, 1});  // solid: nothing reads through
   if (auto* img = panel->GetComponent<Image>()) {
     img->cornerRadius = 18;
     img->borderWidth = 2;

@@ -226,7 +226,9 @@ void WeaponScreenScene::Register() {
     screen->WeaponListPanel = listPanel;
 
     // Characters panel: who carries the rifle.
-    GameObject* chars = UiFactory::Panel("Characters", ct, {0.5f, 0.5f}, {0, -20}, {560, 300}, kPanel);
+    // Solid, and right of the statistics board, so neither the board nor the rifle reads through it.
+    GameObject* chars = UiFactory::Panel("Characters", ct, {0.5f, 0.5f}, {100, -20}, {560, 300},
+                                         {kPanel.x, kPanel.y, kPanel.z, 1});
     UiFactory::Label("Title", chars->transform(), "YOUR SNIPER", {0.5f, 0}, {0, 40}, {500, 40}, 30, kAccent)
         ->bold = true;
     UiFactory::Label("Info", chars->transform(),

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/store/StoreTransaction.h"
 #include "services/ServiceSettings.h"
@@ -13,6 +14,13 @@
 #include "state/EnergyManager.h"
 
 namespace ls {
+
+namespace {
+const ProcessState::Part kReset{[] {
+  AdmobManager::ResetFlags();
+  AdmobManager::UnlockNextLevel = nullptr;
+}};
+}  // namespace
 
 void AdmobManager::ResetFlags() { isCash = isDiamond = isEnergy = isNextLevel = false; }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/TextFile.h"
 #include "platform/json/JsonRead.h"
@@ -37,6 +38,8 @@ Cache& Cached() {
   static Cache c;
   return c;
 }
+// Read again from the resources folder of the next game.
+const ProcessState::Part kResetCached{[] { Cached() = Cache{}; }};
 
 }  // namespace
 

@@ -8,12 +8,15 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/LocalDateTime.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreTransaction.h"
 #include "state/Saturate.h"
 
 namespace ls {
 namespace {
+
+const ProcessState::Part kResetWait{[] { EnergyManager::RemainingTime = 0; }};
 
 using Seconds = std::chrono::duration<double>;
 

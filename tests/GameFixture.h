@@ -8,6 +8,7 @@
 #include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/ManualWallClock.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemoryStore.h"
@@ -19,9 +20,11 @@ namespace ls::testing {
 
 class GameFixture : public ::testing::Test {
  protected:
+  // Also called again by tests that start a second game over a changed store.
   void SetUp() override {
+    engine.reset();
+    ProcessState::ResetAll();
     Log::Clear();
-    Input::Reset();
     Prefs::SetStore(&store);
     Clock::SetCurrent(&clock);
     GameContent::Register();
@@ -35,8 +38,7 @@ class GameFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    Clock::SetCurrent(nullptr);
-    Prefs::SetStore(nullptr);
+    ProcessState::ResetAll();  // the store and the clock above go with the fixture
   }
   // Runs frames of 1/60 s.
   void Frames(int n) {

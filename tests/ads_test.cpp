@@ -105,7 +105,9 @@ TEST_F(AdsTest, WhichProviderPlaysAndWhatTheVideoCredits) {
     AdControls::nextVideo = c.outcome;
     Ask(AdmobManager::isCash, 100);
     EXPECT_EQ(CardTitle(), c.card);
-    if (c.firstLoadFails) EXPECT_TRUE(ads->ShowRewardVideoOnLoad);
+    if (c.firstLoadFails) {
+      EXPECT_TRUE(ads->ShowRewardVideoOnLoad);
+    }
     Seconds(c.secondsToReward);
     EXPECT_EQ(coins->Coin(), c.coins);
     EXPECT_EQ(AdmobManager::isCash, c.stillFlagged);

@@ -86,12 +86,13 @@ TEST(ValueTweenTest, PlaysForwardAndBackwardById) {
   Engine engine;
   GameObject* mag = GameObject::Create("mag");
   auto* drop = mag->AddComponent<ValueTween>();
-  drop->id = "1";
+  // Moved in whole: GCC 12 at -O3 warns of an overlapping copy when a new string is assigned a literal.
+  drop->id = std::string("1");
   drop->from = Vec4(0, 0, 0, 0);
   drop->to = Vec4(0, -0.2f, 0, 0);
   drop->duration = 0.5f;
   auto* other = mag->AddComponent<ValueTween>();
-  other->id = "2";
+  other->id = std::string("2");
   other->property = TweenProperty::LocalScale;
   other->from = Vec4(1);
   other->to = Vec4(3);

@@ -56,6 +56,12 @@ TEST(AutomationTest, ExitStatusTellsHeldFailedAndBrokenScripts) {
       {"clock set yesterday\n", 2},
       {"clock 60\n", 2},
       {"click Canvas/Title\n", 2},
+      {"key Frobnicate\n", 2},
+      {"key\n", 2},
+      // A key goes through the bindings and the menus' focus: Enter presses PLAY, Escape asks to exit.
+      {"wait 3.1\nkey Return\nwait 1\nexpect scene WeaponScreen\n", 0},
+      {"wait 3.1\nkey Escape\nexpect active ExitPopup\nkey Escape\nexpect scene MainMenu\n", 0},
+      {"wait 3.1\nkey Shift+Tab\nkey Shift+Tab\nkey Return\nexpect scene MainMenu\n", 0},
   };
   for (auto& c : cases) EXPECT_EQ(RunScript(c.script), c.status) << c.script;
 }

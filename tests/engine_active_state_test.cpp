@@ -144,7 +144,7 @@ TEST_F(EngineActiveStateTest, StaysRightThroughManyRandomChanges) {
       }
       case 6:
       case 7:
-        Make("n" + std::to_string(step), g);
+        Make(std::string("n").append(std::to_string(step)), g);
         what = "create under " + g->name;
         break;
       case 8:

@@ -69,10 +69,10 @@ TEST(EngineEventTest, ArgumentsReachEveryHandlerAndNestedRaisesAreSafe) {
   Event<int> value;
   std::string trace;
   value.Subscribe([&](int v) {
-    trace += "x" + std::to_string(v);
+    trace.append("x").append(std::to_string(v));
     if (v == 1) value(2);
   });
-  value.Subscribe([&](int v) { trace += "y" + std::to_string(v); });
+  value.Subscribe([&](int v) { trace.append("y").append(std::to_string(v)); });
   value(1);
   EXPECT_EQ(trace, "x1x2y2y1");
 }

@@ -162,7 +162,7 @@ TEST_F(EngineLifecycleTest, AnOpenerLaterInCreationOrderStartsItsTargetNextFrame
 TEST_F(EngineLifecycleTest, AWaitingComponentThatIsDestroyedNeverStarts) {
   GameObject* go = GameObject::Create("a");
   go->SetActive(false);
-  auto* r = go->AddComponent<Recorder>(&calls, "a");
+  go->AddComponent<Recorder>(&calls, "a");
   GameObject* other = GameObject::Create("b");
   auto* d = other->AddComponent<Recorder>(&calls, "b");
   d->SetEnabled(false);
@@ -171,7 +171,6 @@ TEST_F(EngineLifecycleTest, AWaitingComponentThatIsDestroyedNeverStarts) {
   Destroy(d);
   Step();
   go = nullptr;
-  r = nullptr;
   other->AddComponent<Recorder>(&calls, "c");
   Step(2);
   EXPECT_EQ(CountOf(calls, "a.Start") + CountOf(calls, "b.Start"), 0u);

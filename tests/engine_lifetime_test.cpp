@@ -3,6 +3,7 @@
 // these run on a freed component reports a use after free here.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,32 @@ TEST_F(EngineLifetimeTest, ObjectAdoptedDuringTeardownGoesWithItsNewParent) {
   EXPECT_FALSE(h) << "a child of a destroyed object is destroyed with it";
   EXPECT_EQ(CountOf(calls, "s.OnDestroy"), 1u);
   EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+// Notes which engine is current when its object is torn down.
+class SeesCurrent : public Component {
+ public:
+  explicit SeesCurrent(Engine** seen) : seen_(seen) {}
+  void OnDestroy() override { *seen_ = Engine::Current(); }
+
+ private:
+  Engine** seen_;
+};
+
+// A fixture that makes its next engine before the last one goes destroys them out of turn: the newer
+// one stays current, the older one's objects still reach their own engine, and none is left after.
+TEST(EngineCurrent, AnEngineDestroyedOutOfTurnIsNeverLeftCurrent) {
+  auto older = std::make_unique<Engine>();
+  Engine* seen = nullptr;
+  GameObject::Create("old")->AddComponent<SeesCurrent>(&seen);
+  auto newer = std::make_unique<Engine>();
+  EXPECT_EQ(Engine::Current(), newer.get());
+  Engine* olderAt = older.get();
+  older.reset();
+  EXPECT_EQ(seen, olderAt) << "torn down with its own engine current";
+  EXPECT_EQ(Engine::Current(), newer.get());
+  newer.reset();
+  EXPECT_EQ(Engine::Current(), nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 
 class EngineSceneTest : public EngineTest {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     Engine::RegisterScene("SceneTestMenu", [] { GameObject::Create("MenuRoot"); });
     Engine::RegisterScene("SceneTestCity", [] {
       GameObject* root = GameObject::Create("CityRoot");

@@ -31,7 +31,7 @@ class Popup : public Component {
 
 class EngineTemplateTest : public EngineTest {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     Templates::Register("Popups/Confirm", [](Transform* parent) {
       GameObject* root = GameObject::Create("Confirm", parent);
       auto* p = root->AddComponent<Popup>();

@@ -49,8 +49,12 @@ TEST(ClipLibrary, EveryClipTheGameNamesIsThereAndAudible) {
     EXPECT_LE(clip->Peak(), 1.0f);
     bool clicks = name.rfind("click", 0) == 0;
     // Clicks are short; the loops are long enough not to be heard repeating every second.
-    if (clicks) EXPECT_LT(clip->length(), 0.3);
-    if (name == "music_theme" || name == "city_ambience") EXPECT_GT(clip->length(), 4.0);
+    if (clicks) {
+      EXPECT_LT(clip->length(), 0.3);
+    }
+    if (name == "music_theme" || name == "city_ambience") {
+      EXPECT_GT(clip->length(), 4.0);
+    }
   }
   EXPECT_EQ(ClipLibrary::Get("no_such_clip"), nullptr);
 }
@@ -67,8 +71,8 @@ TEST(ClipLibrary, ALoopingClipJoinsWithoutAClick) {
 
 // The backend's copy: the same cleaned samples as the kept clip, made each time and never kept.
 TEST(ClipLibrary, AMadeClipIsCleanedLikeTheKeptOneAndNotKept) {
-  static int made = 0;
-  ClipLibrary::Register("test_wild", [] {
+  int made = 0;  // the registration ends with the test, before `made` goes
+  ClipLibrary::Register("test_wild", [&made] {
     ++made;
     AudioClip c;
     c.samples = {0.5f, 3.0f, -2.0f, std::nanf(""), INFINITY};
@@ -281,7 +285,9 @@ TEST_F(TouchInput, EveryPressInsideOneFrameIsKeptForAFrameOfItsOwn) {
         seen += read();
       }
       EXPECT_EQ(seen, c.frames);
-      if (path == 0) EXPECT_EQ(Input::GetKey("Space"), c.changes.back());
+      if (path == 0) {
+        EXPECT_EQ(Input::GetKey("Space"), c.changes.back());
+      }
     }
   }
 }

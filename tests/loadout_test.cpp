@@ -6,7 +6,9 @@
 
 #include "customization/mu_Loadout.h"
 #include "customization/mu_WeaponCustomization.h"
+#include "customization/mu_WeaponListButton.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
 #include "tests/support/WeaponStoreFixture.h"
 #include "weapons/WeaponStore.h"
 #include "weapons/WeaponsAsset.h"
@@ -66,6 +68,26 @@ TEST_F(LoadoutTest, FirstLaunchSavesTheAuthoredFlagsUnderTheLoadoutsOwnKey) {
       "\"selected\":\"false\"}, {\"unlock\":\"true\", \"buy\":\"false\", \"selected\":\"false\"} ]} ]}");
   EXPECT_FALSE(Prefs::HasKey("LevelSaveData"));
   EXPECT_FALSE(Prefs::HasKey("NewWeaponsData"));
+}
+
+// Each rifle's button shows the rifle's picture on its picture, over the button's own background.
+TEST_F(LoadoutTest, WeaponButtonsShowTheirPicture) {
+  for (int cat = 0; cat < static_cast<int>(Asset().weaponsData.size()); ++cat) {
+    Show(cat, 0);
+    const auto& weapons = Asset().weaponsData[static_cast<size_t>(cat)].weaponsList;
+    ASSERT_EQ(Store().weaponListGameObj.size(), weapons.size());
+    for (size_t i = 0; i < weapons.size(); ++i) {
+      const Handle<GameObject>& b = Store().weaponListGameObj[i];
+      ASSERT_TRUE(b);
+      SCOPED_TRACE(b->name);
+      auto* button = b->GetComponent<mu_WeaponListButton>();
+      ASSERT_NE(button, nullptr);
+      ASSERT_TRUE(button->imgGun);
+      EXPECT_FALSE(button->imgGun->sprite.empty()) << "a blank picture draws as a white box";
+      EXPECT_EQ(button->imgGun->sprite, weapons[i].weaponBtnSprite);
+      EXPECT_TRUE(b->GetComponent<Image>()->sprite.empty()) << "the background keeps its colour";
+    }
+  }
 }
 
 TEST_F(LoadoutTest, ButtonsFollowOwnershipEquipAndCustomization) {

@@ -128,12 +128,16 @@ TEST_F(MenusTest, EveryButtonLogsItsEventSetsTheScreenAndOpensItsPopup) {
     SetUp();
     ToMainMenu();
     Click(c.button);
-    if (c.event) EXPECT_EQ(AnalyticsSdk::SessionCount(c.event), 1) << c.event;
+    if (c.event) {
+      EXPECT_EQ(AnalyticsSdk::SessionCount(c.event), 1) << c.event;
+    }
     // Nothing else but the press's own event.
     EXPECT_EQ(AnalyticsSdk::SessionEvents().size(), c.event ? 1u : 0u);
     EXPECT_EQ(ScreenValue(), c.screen);
     EXPECT_EQ(TextAt("TopBar/Bar/BackButton"), c.caption);
-    if (*c.popup) EXPECT_NE(At(c.popup), nullptr) << c.popup;
+    if (*c.popup) {
+      EXPECT_NE(At(c.popup), nullptr) << c.popup;
+    }
   }
   // The play button leaves for the weapon screen in the background.
   Seconds(1);

@@ -38,7 +38,7 @@ struct MissionSetup {
   bool flyOver = false;
   int target = 3;
   bool lastBullet = false;
-  std::string description;  // replaces the level file's when set
+  std::string description{};  // replaces the level file's when set
 };
 
 // A headless game holding the managers over a group of four missions and one mission's controller.

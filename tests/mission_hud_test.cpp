@@ -152,10 +152,14 @@ TEST_F(MissionHudTest, TheHudReadsHitsTakenShotsReloadsAndAnEmptyRifle) {
     EXPECT_EQ(TextAt("Canvas/Hud/Ammo"), s.ammo);
     EXPECT_EQ(Shown("Canvas/Hud/HitFlash"), s.flash);
     EXPECT_EQ(Shown("Canvas/Hud/HitArrow"), s.arrow);
-    if (s.arrow) EXPECT_EQ(TextAt("Canvas/Hud/HitArrow/Text"), s.arrowText);
+    if (s.arrow) {
+      EXPECT_EQ(TextAt("Canvas/Hud/HitArrow/Text"), s.arrowText);
+    }
     EXPECT_EQ(Shown("Canvas/Hud/Reload"), s.reloading);
     EXPECT_EQ(Shown("Canvas/Hud/OutOfAmmo"), s.empty);
-    if (s.empty) EXPECT_EQ(TextAt("Canvas/Hud/OutOfAmmo"), "Out of ammunition");
+    if (s.empty) {
+      EXPECT_EQ(TextAt("Canvas/Hud/OutOfAmmo"), "Out of ammunition");
+    }
   }
   Image* bar = At("Canvas/Hud/HealthBar/Fill")->GetComponent<Image>();
   EXPECT_FLOAT_EQ(bar->fillAmount, 0.575f);

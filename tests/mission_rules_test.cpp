@@ -246,7 +246,9 @@ TEST_F(MissionRulesTest, TheWheelZoomsWhileZoomedAndSwitchesWeaponsOtherwise) {
     EXPECT_FLOAT_EQ(slider->value(), st.slider);
     float fov = weapon->settings.zoomedFov;
     EXPECT_FLOAT_EQ(fov, st.slider * 0.3f);
-    if (st.notches > 0 && st.slider > 10) EXPECT_LT(fov, lastFov) << "narrower each notch";
+    if (st.notches > 0 && st.slider > 10) {
+      EXPECT_LT(fov, lastFov) << "narrower each notch";
+    }
     lastFov = fov;
   }
   // Unzoomed, the wheel switches between the owned weapons again.

@@ -219,7 +219,9 @@ TEST_F(MissionScreenTest, ALockedMissionSaysWhyBothPlayButtonsAreShut) {
     EXPECT_LE(lock->WorldRect().Intersect(header).w * lock->WorldRect().Intersect(header).h,
               0.1f * header.w * header.h);
     // A shut PLAY does nothing when pressed.
-    if (!p.usable) EXPECT_FALSE(detailStart->Click());
+    if (!p.usable) {
+      EXPECT_FALSE(detailStart->Click());
+    }
   }
 }
 

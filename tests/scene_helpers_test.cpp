@@ -94,14 +94,10 @@ TEST(DestroySOundTest, RemovesItsObjectTwoScaledSecondsAfterEnable) {
 class LastBulletTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      Templates::Register("TestBullet",
-                          [](Transform* parent) { return GameObject::Create("TestBullet", parent); });
-      Templates::Register("TestFlash",
-                          [](Transform* parent) { return GameObject::Create("TestFlash", parent); });
-    }
+    Templates::Register("TestBullet",
+                        [](Transform* parent) { return GameObject::Create("TestBullet", parent); });
+    Templates::Register("TestFlash",
+                        [](Transform* parent) { return GameObject::Create("TestFlash", parent); });
     GameObject* camObj = GameObject::Create("Cam");
     camObj->transform()->localPosition = {1, 2, 3};
     camObj->transform()->localRotation = math::Euler(10, 30, 0);

@@ -158,7 +158,9 @@ TEST_F(SettingsPageTest, RebindingTakesTheNextKeyAndSwapsAConflict) {
     Config config;
     std::string said = SettingsPageController::Rebind(config, c.action, c.key);
     EXPECT_EQ(config.bindings[c.action], c.actionKeys);
-    if (*c.other) EXPECT_EQ(config.bindings[c.other], c.otherKeys);
+    if (*c.other) {
+      EXPECT_EQ(config.bindings[c.other], c.otherKeys);
+    }
     EXPECT_EQ(said, c.says);
     EXPECT_TRUE(config.SharedKeys().empty()) << config.SharedKeys().front();
   }

@@ -166,7 +166,9 @@ TEST_F(UiFixture, RaycastPicksTheTopMostTarget) {
       ASSERT_NE(hit, nullptr);
     else
       EXPECT_EQ(hit, nullptr) << UiTree::PathOf(hit);
-    if (tc.expected && hit) EXPECT_EQ(hit->name, tc.expected);
+    if (tc.expected && hit) {
+      EXPECT_EQ(hit->name, tc.expected);
+    }
   }
 }
 
@@ -585,6 +587,47 @@ TEST_F(UiFixture, AWiderWindowWidensTheCanvasSoCornersStayInCorners) {
   EXPECT_GT(size.x, 1280);
   EXPECT_NEAR(size.x / size.y, 2560.0f / 1080.0f, 1e-4);
   EXPECT_FLOAT_EQ(rt->WorldRect().x + 100, size.x);
+}
+
+TEST_F(UiFixture, ACentredScreenKeepsItsBlockInTheMiddleAndStretchesItsBackdrop) {
+  struct Case {
+    Vec2 screen;
+    Rect corner;  // a 100x50 widget at the reference canvas's top left, 20 and 10 in
+  } cases[] = {
+      {{1280, 720}, {20, 10, 100, 50}},
+      {{2560, 1080}, {(2560.0f / 1.5f - 1280) / 2 + 20, 10, 100, 50}},  // 21:9: centred across
+      {{800, 600}, {20, (600 / 0.625f - 720) / 2 + 10, 100, 50}},       // 4:3: centred down
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.x);
+    Display::SetSize(c.screen);
+    GameObject* canvas = MakeCanvas("C");
+    canvas->GetComponent<Canvas>()->centreContent = true;
+    auto* corner = GameObject::Create("Corner", canvas->transform())->AddComponent<RectTransform>();
+    corner->SetAnchor({0, 0}, {20, 10}, {100, 50}, {0, 0});
+    auto* back = GameObject::Create("Back", canvas->transform())->AddComponent<RectTransform>();
+    back->SetStretch();
+    auto* inner = GameObject::Create("Inner", corner->transform())->AddComponent<RectTransform>();
+    inner->SetStretch();
+    Vec2 size = canvas->GetComponent<Canvas>()->size();
+    for (const UiNode& n : UiTree::Collect()) {
+      if (n.object == corner->gameObject() || n.object == inner->gameObject()) {
+        EXPECT_NEAR(n.rect.x, c.corner.x, 0.01f);
+        EXPECT_NEAR(n.rect.y, c.corner.y, 0.01f);
+        EXPECT_NEAR(n.rect.w, c.corner.w, 0.01f);
+      }
+      if (n.object == back->gameObject()) {
+        EXPECT_NEAR(n.rect.w, size.x, 0.01f);
+        EXPECT_NEAR(n.rect.h, size.y, 0.01f);
+      }
+    }
+    // The anchored rectangle agrees with the laid-out one.
+    EXPECT_NEAR(corner->WorldRect().x, c.corner.x, 0.01f);
+    EXPECT_NEAR(inner->WorldRect().y, c.corner.y, 0.01f);
+    Destroy(canvas);
+    engine.Frame(1.0 / 60);
+  }
+  Display::SetSize({1280, 720});
 }
 
 // --- Layouts and scrolling -------------------------------------------------------------------------

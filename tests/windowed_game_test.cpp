@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef LONGSHOT_TEST_FRONTEND  // a build without the window skips both tests below
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream ss;
@@ -60,6 +61,7 @@ bool Accent(int r, int g, int b) { return std::abs(r - 245) < 30 && std::abs(g -
 // The rifle's wooden stock: warm and brownish, unlike the blue-grey sky behind it.
 bool Wood(int r, int g, int b) { return r > 80 && r < 180 && g > 45 && g < 125 && b < 85 && r - b > 45; }
 bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+#endif
 
 TEST(WindowedGame, RunsFromTheSplashToTheMainMenuAndDrawsTextAndThe3DView) {
 #ifndef LONGSHOT_TEST_FRONTEND

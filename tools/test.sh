@@ -11,16 +11,19 @@ echo "== format check"
 bash tools/check-format.sh
 
 echo "== build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONGSHOT_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build -j"$jobs" --output-on-failure --timeout 300
+echo "== unit tests in one process, shuffled, twice"
+# ctest runs each case in a process of its own; this catches state one case leaves for another.
+./build/tests/longshot_tests --gtest_shuffle --gtest_repeat=2 --gtest_filter=-WindowedGame.* --gtest_brief=1
 echo "== install test"
 bash tools/install-test.sh
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLONGSHOT_SANITIZE=ON -DLONGSHOT_FRONTEND=OFF \
-  -DLONGSHOT_BENCH=OFF >/dev/null
+  -DLONGSHOT_BENCH=OFF -DLONGSHOT_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

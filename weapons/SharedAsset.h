@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Templates.h"
 
 namespace ls {
@@ -38,9 +39,12 @@ class SharedAsset {
 
  private:
   static std::shared_ptr<Asset>& Slot() {
+    static_cast<void>(&kReset);  // each asset type that is used registers its reset
     static std::shared_ptr<Asset> slot;
     return slot;
   }
+  // The next game reads the asset again, from its own resources folder; holders keep their copy.
+  static inline const ProcessState::Part kReset{[] { Slot().reset(); }};
 };
 
 }  // namespace ls

@@ -2,6 +2,7 @@
 #include "weapons/WeaponHandler.h"
 
 #include "customization/mu_WeaponListButton.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/LinkOpener.h"
 #include "platform/store/Prefs.h"
@@ -21,6 +22,11 @@
 
 namespace ls {
 namespace {
+
+const ProcessState::Part kResetSelection{[] {
+  WeaponHandler::selectedIndexForWeapon = 0;
+  WeaponHandler::selectedIndexForTexture = 0;
+}};
 void SetActive(const Handle<GameObject>& object, bool value) {
   if (GameObject* o = object.get()) o->SetActive(value);
 }

@@ -125,7 +125,7 @@ void WeaponStatHudController::ShowUpgradeInfo(const WeaponUpgrade& upgrade) {
              CalculateUpgradeSize(ReloadSlider.get(), w->ReloadTime() + upgrade.ReloadTime, false));
 
   auto gain = [](int32_t inc, const char* unit) {
-    return inc > 0 ? "+" + std::to_string(inc) + unit : std::string();
+    return inc > 0 ? std::string("+").append(std::to_string(inc)) + unit : std::string();
   };
   SetText(DamageUpgradeText.get(), gain(upgrade.Damage, ""));
   SetText(RangeUpgradeText.get(), gain(upgrade.Range, "ft"));
@@ -133,7 +133,8 @@ void WeaponStatHudController::ShowUpgradeInfo(const WeaponUpgrade& upgrade) {
   SetText(MaxZoomUpgradeText.get(), gain(upgrade.MaxZoom, "x"));
   SetText(ClipSizeUpgradeText.get(), gain(upgrade.ClipSize, ""));
   SetText(ReloadUpgradeText.get(),
-          upgrade.ReloadTime < 0 ? "-" + FloatText(std::fabs(upgrade.ReloadTime)) + "s" : std::string());
+          upgrade.ReloadTime < 0 ? std::string("-").append(FloatText(std::fabs(upgrade.ReloadTime))) + "s"
+                                 : std::string());
 }
 
 float WeaponStatHudController::CalculateUpgradeSize(Slider* slider, float newValue, bool isPositive) {

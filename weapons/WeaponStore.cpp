@@ -83,8 +83,12 @@ void WeaponStore::WeaponCategoryClick(int catId, int listId) {
     b->name = "Weapon" + std::to_string(x);
     weaponListGameObj.emplace_back(b);
     const auto& w = weapons[x];
-    if (Image* img = b->GetComponent<Image>()) img->sprite = w.weaponBtnSprite;
-    if (auto* wb = b->GetComponent<mu_WeaponListButton>()) {
+    // The rifle's picture goes on the button's picture, not over its background.
+    auto* wb = b->GetComponent<mu_WeaponListButton>();
+    Image* picture = wb ? wb->imgGun.get() : nullptr;
+    if (!picture) picture = b->GetComponent<Image>();
+    if (picture) picture->sprite = w.weaponBtnSprite;
+    if (wb) {
       if (Text* t = wb->txtWeaponName.get()) t->text = w.name;
       wb->UpdateData(w.name, w.unlock, w.selected, w.buy);
     }

@@ -5,9 +5,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/render/Mesh.h"
 
 namespace ls {
+namespace {
+const ProcessState::Part kResetPosing{[] { SkinnedMeshRenderer::poseForDrawing = true; }};
+}  // namespace
 
 void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& boneTransforms) {
   bones_.clear();

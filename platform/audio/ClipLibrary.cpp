@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 namespace {
 
@@ -351,8 +353,28 @@ float AudioClip::Peak() const {
   return p;
 }
 
+namespace {
+// What Register replaced of the built-in table (an empty generator for a name it added), so a reset
+// returns the table to the built-in entries; their kept copies stay, as they never change.
+std::map<std::string, ClipLibrary::Generator>& Replaced() {
+  static std::map<std::string, ClipLibrary::Generator> r;
+  return r;
+}
+const ProcessState::Part kResetRegistered{[] {
+  for (auto& [name, builtIn] : Replaced()) {
+    if (builtIn)
+      Table()[name] = Entry{std::move(builtIn), nullptr};
+    else
+      Table().erase(name);
+  }
+  Replaced().clear();
+}};
+}  // namespace
+
 void ClipLibrary::Register(const std::string& name, Generator generator) {
-  Entry& e = Table()[name];
+  auto [it, added] = Table().try_emplace(name);
+  Entry& e = it->second;
+  Replaced().try_emplace(name, added ? Generator{} : e.generator);
   e.generator = std::move(generator);
   e.clip.reset();
 }

@@ -7,11 +7,18 @@
 #include <map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace ls {
 namespace {
 
 Engine* g_current = nullptr;
+// Engines alive, oldest first: the newest is current. One destroyed out of turn (a fixture making its
+// next engine before the last one goes) is taken out, so the current engine is never a destroyed one.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
+}
 
 // Lists of components kept in creation order take a new member at its place.
 void InsertInOrder(std::vector<Component*>& list, Component* c, uint64_t order) {
@@ -24,6 +31,8 @@ std::map<std::string, SceneBuilder>& SceneTable() {
   static std::map<std::string, SceneBuilder> table;
   return table;
 }
+
+const ProcessState::Part kResetScenes{[] { SceneTable().clear(); }};
 
 }  // namespace
 
@@ -48,19 +57,22 @@ struct Engine::DelayedCall {
 };
 
 Engine::Engine() {
-  previous_ = g_current;
+  LiveEngines().push_back(this);
   g_current = this;
 }
 
 Engine::~Engine() {
-  // Tear down every object as a scene change would, surviving ones included.
+  // Tear down every object as a scene change would, surviving ones included, with this engine current
+  // so the objects' last calls reach it.
+  g_current = this;
   for (auto& o : objects_) o->survives_ = false;
   for (GameObject* root : RootObjects()) DestroyNow(root);
   RunDestruction();
   for (auto& s : sequences_)
     if (s->handle) s->handle.destroy();
   sequences_.clear();
-  if (g_current == this) g_current = previous_;
+  std::erase(LiveEngines(), this);
+  g_current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine* Engine::Current() { return g_current; }

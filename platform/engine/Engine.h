@@ -189,7 +189,6 @@ class Engine {
   std::vector<std::function<void(double)>> physicsHooks_;
   std::vector<std::function<void()>> unloadHooks_;
   std::vector<std::function<void(const std::string&)>> loadedHooks_;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace ls

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/TextFile.h"
 
 namespace ls {
@@ -24,6 +25,12 @@ std::string& RootDir() {
   static std::string root;
   return root;
 }
+
+// The resources folder is the launch's choice (command line, install place) and stays.
+const ProcessState::Part kResetTemplates{[] {
+  Table().clear();
+  Folders().clear();
+}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/anim/Animator.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/EnemyFigure.h"
 #include "platform/fps/FpsLayers.h"
@@ -24,10 +25,11 @@ void SetLayerRecursive(GameObject* g, int layer) {
   for (Transform* c : g->transform()->children()) SetLayerRecursive(c->gameObject(), layer);
 }
 
-uint32_t NextSeed() {
-  static uint32_t s = 1;
-  return s++;
-}
+// Each enemy's own sway and timing; every game numbers its enemies from the same start.
+uint32_t nextSeed = 1;
+const ProcessState::Part kResetSeeds{[] { nextSeed = 1; }};
+
+uint32_t NextSeed() { return nextSeed++; }
 
 }  // namespace
 

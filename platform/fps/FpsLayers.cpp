@@ -1,6 +1,7 @@
 // The layers the game told the kit.
 #include "platform/fps/FpsLayers.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/physics/Physics.h"
 
 namespace ls {
@@ -9,6 +10,8 @@ FpsLayers& Told() {
   static FpsLayers layers;
   return layers;
 }
+// The next game tells its layers again.
+const ProcessState::Part kResetLayers{[] { Told() = FpsLayers{}; }};
 bool Valid(int layer) { return layer >= 0 && layer < Physics::kLayerCount; }
 }  // namespace
 

@@ -1,12 +1,18 @@
 // Effect objects are plain meshes that destroy themselves; nothing here touches physics.
 #include "platform/fps/HitEffects.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 
 namespace ls {
 
 std::function<bool()> HitEffects::bloodActive;
+
+namespace {
+// The next game tells its blood setting again.
+const ProcessState::Part kResetBlood{[] { HitEffects::bloodActive = nullptr; }};
+}  // namespace
 
 bool HitEffects::BloodActive() { return bloodActive ? bloodActive() : true; }
 

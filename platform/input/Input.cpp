@@ -4,6 +4,8 @@
 #include <deque>
 #include <set>
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 namespace {
 
@@ -68,6 +70,7 @@ InputState& S() {
   static InputState s;
   return s;
 }
+const ProcessState::Part kResetInput{[] { Input::Reset(); }};
 
 ButtonState* Find(Buttons& map, std::string_view name) {
   auto it = map.find(name);
@@ -147,7 +150,7 @@ void Input::SetBindings(const std::map<std::string, std::vector<std::string>>& b
 void Input::KeyEvent(std::string_view key, bool down) {
   if (key.empty()) return;
   ButtonState& k = Get(S().keys, key);
-  if (down == k.holders.count("") > 0) return;  // a repeat, or a release of a key never pressed
+  if (down == (k.holders.count("") > 0)) return;  // a repeat, or a release of a key never pressed
   Hold(k, "", down);
   if (down) {
     S().lastSource = SourceOf(key);

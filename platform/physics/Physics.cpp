@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace ls {
@@ -28,6 +29,8 @@ LayerTable& Table() {
   static LayerTable t;
   return t;
 }
+
+const ProcessState::Part kResetLayers{[] { Table() = LayerTable{}; }};
 
 bool ValidLayer(int l) { return l >= 0 && l < Physics::kLayerCount; }
 

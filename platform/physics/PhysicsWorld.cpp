@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -51,6 +52,10 @@ Engine*& CurrentWorldEngine() {
   static Engine* e = nullptr;
   return e;
 }
+const ProcessState::Part kResetCurrentWorld{[] {
+  CurrentWorld().reset();
+  CurrentWorldEngine() = nullptr;
+}};
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Scene-wide look defaults.
 #include "platform/render/RenderSettings.h"
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 
 Vec3 RenderSettings::ambientColor{0.45f, 0.47f, 0.52f};
@@ -10,6 +12,10 @@ float RenderSettings::fogStart = 150;
 float RenderSettings::fogEnd = 900;
 Vec3 RenderSettings::skyTopColor{0.25f, 0.45f, 0.75f};
 Vec3 RenderSettings::skyHorizonColor{0.75f, 0.82f, 0.9f};
+
+namespace {
+const ProcessState::Part kResetLook{[] { RenderSettings::Reset(); }};
+}  // namespace
 
 void RenderSettings::Reset() {
   ambientColor = {0.45f, 0.47f, 0.52f};

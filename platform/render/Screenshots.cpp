@@ -1,12 +1,16 @@
 // The screenshot hook.
 #include "platform/render/Screenshots.h"
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 namespace {
 Screenshots::Taker& T() {
   static Screenshots::Taker t;
   return t;
 }
+
+const ProcessState::Part kResetTaker{[] { T() = nullptr; }};
 }  // namespace
 
 void Screenshots::SetTaker(Taker taker) { T() = std::move(taker); }

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 namespace {
 
@@ -260,8 +262,29 @@ uint32_t TextureImage::Pixel(int x, int y) const {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
+namespace {
+// What Register replaced of the built-in table (an empty generator for a name it added), so a reset
+// returns the table to the built-in entries; their kept copies stay, as they never change.
+std::map<std::string, TextureLibrary::Generator>& Replaced() {
+  static std::map<std::string, TextureLibrary::Generator> r;
+  return r;
+}
+const ProcessState::Part kResetRegistered{[] {
+  for (auto& [name, builtIn] : Replaced()) {
+    if (builtIn)
+      Table()[name] = Entry{std::move(builtIn), nullptr};
+    else
+      Table().erase(name);
+  }
+  Replaced().clear();
+  ++g_generation;
+}};
+}  // namespace
+
 void TextureLibrary::Register(const std::string& name, Generator generator) {
-  Entry& e = Table()[name];
+  auto [it, added] = Table().try_emplace(name);
+  Entry& e = it->second;
+  Replaced().try_emplace(name, added ? Generator{} : e.generator);
   e.generator = std::move(generator);
   e.image.reset();
   ++g_generation;

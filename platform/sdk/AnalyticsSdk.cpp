@@ -9,6 +9,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/clock/LocalDateTime.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/json/JsonRead.h"
 #include "platform/json/StoredText.h"
 #include "platform/store/KeyValueStore.h"
@@ -206,5 +207,9 @@ std::map<std::string, int> AnalyticsSdk::CountsIn(const KeyValueStore& store) {
 }
 
 void AnalyticsSdk::Reset() { S() = State{}; }
+
+namespace {
+const ProcessState::Part kResetAnalytics{[] { AnalyticsSdk::Reset(); }};
+}  // namespace
 
 }  // namespace ls

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/Notice.h"
 
 namespace ls {
@@ -79,5 +80,12 @@ void AppServices::Reset() {
   S().shares.clear();
   S().quitRequested = false;
 }
+
+namespace {
+const ProcessState::Part kResetServices{[] {
+  AppServices::Reset();
+  AppServices::SetQuitHandler(nullptr);
+}};
+}  // namespace
 
 }  // namespace ls

@@ -169,7 +169,7 @@ Config Config::Parse(std::string_view text, std::vector<std::string>* problems) 
     if (line.empty() || line.front() == '#') continue;
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      report(lineNo, "'" + std::string(line) + "' is not a 'name = value' line; ignored");
+      report(lineNo, std::string("'").append(line) + "' is not a 'name = value' line; ignored");
       continue;
     }
     std::string_view name = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));

@@ -11,7 +11,7 @@ const std::vector<std::string>& KeyNames::All() {
     std::vector<std::string> n;
     for (char c = 'A'; c <= 'Z'; ++c) n.push_back(std::string(1, c));
     for (char c = '0'; c <= '9'; ++c) n.push_back(std::string(1, c));
-    for (int i = 1; i <= 12; ++i) n.push_back("F" + std::to_string(i));
+    for (int i = 1; i <= 12; ++i) n.push_back(std::string("F").append(std::to_string(i)));
     for (const char* k : {"Space",
                           "Return",
                           "Escape",

@@ -1,6 +1,7 @@
 // Link opener.
 #include "platform/sdk/LinkOpener.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/sdk/AppServices.h"
 
 namespace ls {
@@ -23,5 +24,9 @@ bool LinkOpener::Open(const std::string& url) {
 
 const std::vector<std::string>& LinkOpener::Opened() { return List(); }
 void LinkOpener::Reset() { List().clear(); }
+
+namespace {
+const ProcessState::Part kResetLinks{[] { LinkOpener::Reset(); }};
+}  // namespace
 
 }  // namespace ls

@@ -2,6 +2,7 @@
 #include "platform/sdk/ShareSheet.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/sdk/AppServices.h"
 
 namespace ls {
@@ -35,5 +36,9 @@ void ShareSheet::Reset() {
   S() = State{};
   S().handler = std::move(handler);
 }
+
+namespace {
+const ProcessState::Part kResetShares{[] { ShareSheet::Reset(); }};
+}  // namespace
 
 }  // namespace ls

@@ -1,6 +1,7 @@
 // Video network provider.
 #include "platform/sdk/VideoAdNetwork.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/sdk/AdControls.h"
 #include "platform/sdk/SponsorCard.h"
 
@@ -109,5 +110,17 @@ void VideoAdNetwork::Reset() {
   S().generation = g;
   fillSeconds = 4.0;
 }
+
+namespace {
+// The ad network and the controls that steer its next answers.
+const ProcessState::Part kResetAds{[] {
+  VideoAdNetwork::Reset();
+  AdControls::Reset();
+  VideoAdNetwork::OnReady().Clear();
+  VideoAdNetwork::OnError().Clear();
+  VideoAdNetwork::OnStart().Clear();
+  VideoAdNetwork::OnFinish().Clear();
+}};
+}  // namespace
 
 }  // namespace ls

@@ -1,6 +1,7 @@
 // The current store behind Prefs.
 #include "platform/store/Prefs.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/store/MemoryStore.h"
 
 namespace ls {
@@ -12,6 +13,11 @@ MemoryStore& Fallback() {
 }
 
 KeyValueStore* current = nullptr;
+
+const ProcessState::Part kResetStore{[] {
+  current = nullptr;
+  Fallback() = MemoryStore();
+}};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Display.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ls {
 
@@ -25,6 +26,12 @@ float Canvas::scaleFactor() const { return ScaleFactor(Display::size()); }
 Vec2 Canvas::DefaultSize() {
   static const Canvas reference;
   return reference.CanvasSize(Display::size());
+}
+
+Rect Canvas::ChildFrame(const Rect& full, bool pointAnchored) const {
+  if (!centreContent || !pointAnchored) return full;
+  float w = std::min(full.w, referenceResolution.x), h = std::min(full.h, referenceResolution.y);
+  return {full.x + (full.w - w) * 0.5f, full.y + (full.h - h) * 0.5f, w, h};
 }
 
 bool Canvas::isRootCanvas() const {

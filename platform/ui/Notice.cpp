@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/engine/ProcessState.h"
+
 namespace ls {
 namespace {
 
@@ -16,6 +18,8 @@ struct State {
   std::string text;
   double until = 0;
 } g;
+
+const ProcessState::Part kResetNotice{[] { g = State{}; }};
 
 }  // namespace
 

@@ -48,7 +48,11 @@ Rect RectTransform::WorldRect(Vec2 canvasSize) const {
   for (const Transform* t = gameObject()->transform()->parent(); t; t = t->parent()) {
     GameObject* go = t->gameObject();
     // A root canvas spans the whole canvas whatever rectangle it carries.
-    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+    if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) {
+      Rect full{0, 0, canvasSize.x, canvasSize.y};
+      return ComputeRect(
+          t == gameObject()->transform()->parent() ? c->ChildFrame(full, anchorMin == anchorMax) : full);
+    }
     if (auto* rt = go->GetComponent<RectTransform>()) return ComputeRect(rt->WorldRect(canvasSize));
   }
   return ComputeRect(Rect{0, 0, canvasSize.x, canvasSize.y});

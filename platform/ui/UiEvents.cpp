@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchButton.h"
@@ -35,6 +36,8 @@ PointerState& P() {
   static PointerState p;
   return p;
 }
+
+const ProcessState::Part kResetPointer{[] { P() = PointerState{}; }};
 
 constexpr float kDragThreshold = 8;  // canvas pixels before a press on a list becomes a scroll
 

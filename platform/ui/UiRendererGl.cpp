@@ -239,7 +239,8 @@ void UiRendererGl::Render(int width, int height, double dt, RendererGl& textures
     ImFont* f = Pick(true, 24 * scale);
     float px = 24 * scale;
     ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, 0, notice.c_str());
-    ImVec2 c(screen.x * 0.5f, screen.y * 0.86f);
+    // Just under the top bar: the bottom of every screen is where its buttons are.
+    ImVec2 c(screen.x * 0.5f, 130 * (Canvas::DefaultSize().y > 0 ? screen.y / Canvas::DefaultSize().y : 1));
     ImVec2 pad(22 * scale, 12 * scale);
     dl->AddRectFilled(ImVec2(c.x - size.x / 2 - pad.x, c.y - size.y / 2 - pad.y),
                       ImVec2(c.x + size.x / 2 + pad.x, c.y + size.y / 2 + pad.y),
@@ -308,8 +309,14 @@ void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {
     int a = static_cast<int>(txt->alignment);
     float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
     float y = p0.y + (p1.y - p0.y - total) * fy;
-    ImU32 col = ToU32(txt->color, n.alpha);
-    ImU32 shadow = ToU32({0, 0, 0, 0.6f}, n.alpha);
+    // The label of a button that cannot be pressed fades with it, so a shut button reads as shut.
+    float dim = 1;
+    if (Transform* parent = go->transform()->parent())
+      if (auto* b = parent->gameObject()->GetComponent<Button>();
+          b && b->enabled() && (!b->interactable || !n.interactable))
+        dim = 0.4f;
+    ImU32 col = ToU32(txt->color, n.alpha * dim);
+    ImU32 shadow = ToU32({0, 0, 0, 0.6f}, n.alpha * dim);
     for (const std::string& line : lines) {
       ImVec2 size = f->CalcTextSizeA(px, FLT_MAX, 0, line.c_str());
       float x = p0.x + (p1.x - p0.x - size.x) * fx;

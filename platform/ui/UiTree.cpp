@@ -17,8 +17,12 @@ void Walk(GameObject* go, Canvas* canvas, const Rect& parentRect, Rect clip, flo
           bool inter, std::vector<UiNode>& out) {
   if (!go->activeSelf() || go->destroyRequested()) return;
   Rect rect = parentRect;
-  if (auto* rt = go->GetComponent<RectTransform>(); rt && go->GetComponent<Canvas>() != canvas)
-    rect = rt->ComputeRect(parentRect);
+  if (auto* rt = go->GetComponent<RectTransform>(); rt && go->GetComponent<Canvas>() != canvas) {
+    Transform* parent = go->transform()->parent();
+    bool onCanvas = parent && parent->gameObject() == canvas->gameObject();
+    rect = rt->ComputeRect(onCanvas ? canvas->ChildFrame(parentRect, rt->anchorMin == rt->anchorMax)
+                                    : parentRect);
+  }
   if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
     alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
     blocks = blocks && g->blocksRaycasts;

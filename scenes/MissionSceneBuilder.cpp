@@ -30,6 +30,7 @@
 #include "play/ShootBullet.h"
 #include "play/TargetCamScript.h"
 #include "play/WeaponStability.h"
+#include "scenes/EnemyDress.h"
 #include "scenes/MissionUi.h"
 #include "scenes/SceneryBlocks.h"
 #include "scenes/SceneryMerge.h"
@@ -44,7 +45,7 @@ namespace {
 using Ui = MissionUi;
 
 FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std::string& name,
-                     Transform* parent) {
+                     Transform* parent, const FigureDress& dress) {
   Transform* holder = parent;
   Vec3 at = spot.position;
   if (spot.ride != 0) {
@@ -70,7 +71,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std
     holder = base->transform();
     at = Vec3(0);
   }
-  FpsEnemy* e = FpsEnemy::Build(name, at, spot.yaw, holder);
+  FpsEnemy* e = FpsEnemy::Build(name, at, spot.yaw, holder, dress);
   BlobShadow::Attach(e->gameObject(), 0.6f);
   if (spot.ride != 0) e->gameObject()->transform()->localPosition = Vec3(0);
   tuning.Apply(spot.alertness, spot.damageShare, e->difficulty);
@@ -149,7 +150,8 @@ void MissionSceneBuilder::Setups() {
     GameObject* enemies = GameObject::Create("Enemies", root->transform());
     for (size_t k = 0; k < s.enemies.size(); ++k) {
       FpsEnemy* e =
-          BuildEnemy(s.enemies[k], plan_.enemyTuning, "Enemy" + std::to_string(k), enemies->transform());
+          BuildEnemy(s.enemies[k], plan_.enemyTuning, "Enemy" + std::to_string(k), enemies->transform(),
+                     EnemyDress::For(plan_.scene, static_cast<int>(k) == s.targetEnemy));
       if (static_cast<int>(k) == s.targetEnemy) {
         // The mark sits at chest height so the briefing's view takes in the head.
         GameObject* mark = GameObject::Create("TargetMark", e->transform());

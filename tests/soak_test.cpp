@@ -69,7 +69,9 @@ TEST(SoakTest, MemoryAndTheSaveStayBoundedOverHoursOfPlay) {
     Input::Reset();
     Input::BeginFrame();
     app.Frame(1.0 / 60.0);
-    ASSERT_EQ(ScriptRunner::Run(app, clock, "set int GameRated 1\nset int BulletCamFinalKill 0\nwait 3.3\n", 1, "soak"), 0);
+    ASSERT_EQ(ScriptRunner::Run(app, clock, "set int GameRated 1\nset int BulletCamFinalKill 0\nwait 3.3\n",
+                                1, "soak"),
+              0);
     auto played = [&] { return std::chrono::duration<double>(clock.Now() - start).count() / 3600.0; };
     while (played() < hours) {
       ASSERT_EQ(ScriptRunner::Run(app, clock, kLoop, 1, "soak loop"), 0) << "loop " << loops;
@@ -81,9 +83,10 @@ TEST(SoakTest, MemoryAndTheSaveStayBoundedOverHoursOfPlay) {
   }
   const double end = ResidentMB();
   const uintmax_t save = SaveBytes(dir);
-  std::printf("soak: %.1f hours, %d loops; resident %.1f MB after %.2f hours, %.1f MB at the end (peak %.1f); "
-              "save %.1f KB\n",
-              hours, loops, afterFirstHour, settled, end, peak, save / 1024.0);
+  std::printf(
+      "soak: %.1f hours, %d loops; resident %.1f MB after %.2f hours, %.1f MB at the end (peak %.1f); "
+      "save %.1f KB\n",
+      hours, loops, afterFirstHour, settled, end, peak, save / 1024.0);
   EXPECT_LT(save, 1024u * 1024u);
 #if !defined(__SANITIZE_ADDRESS__)
   if (afterFirstHour > 0) EXPECT_LE(peak - afterFirstHour, 5.0) << "resident memory grew by more than 5 MB";

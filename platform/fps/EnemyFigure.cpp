@@ -67,7 +67,51 @@ const std::vector<std::string>& EnemyFigure::BonePaths() {
   return paths;
 }
 
-SkinnedMeshRenderer* EnemyFigure::Build(GameObject* root, int detail, Vec4 color) {
+std::vector<EnemyFigure::Part> EnemyFigure::Parts(const FigureDress& d) {
+  Vec4 torso = d.coat ? d.coatColor : d.jacket;
+  Vec4 belt(0.1f, 0.09f, 0.08f, 1);
+  std::vector<Part> parts = {
+      {"Pelvis", kHips, {0, 0.95f, 0}, {0.36f, 0.2f, 0.22f}, d.trousers},
+      {"Torso", kSpine, {0, 1.28f, 0}, {0.42f, 0.42f, 0.24f}, torso},
+      {"Belt", kHips, {0, 1.06f, 0}, {0.38f, 0.05f, 0.25f}, belt},
+      {"Head", kHead, {0, 1.67f, 0}, {0.2f, 0.25f, 0.22f}, d.skin},
+  };
+  // A vest reads as a darker block over the chest; under a coat it would not show.
+  if (!d.coat)
+    parts.push_back({"Vest", kSpine, {0, 1.3f, 0}, {0.44f, 0.32f, 0.27f}, d.vest});
+  else
+    parts.push_back({"CoatSkirt", kHips, {0, 0.8f, 0}, {0.44f, 0.5f, 0.28f}, d.coatColor});
+  if (d.headgear == FigureDress::Headgear::Helmet) {
+    parts.push_back({"Helmet", kHead, {0, 1.8f, 0}, {0.27f, 0.12f, 0.29f}, d.hat});
+    parts.push_back(
+        {"HelmetRim", kHead, {0, 1.75f, 0}, {0.3f, 0.03f, 0.32f}, d.hat * Vec4(0.8f, 0.8f, 0.8f, 1)});
+  } else {
+    parts.push_back({"Cap", kHead, {0, 1.8f, 0}, {0.22f, 0.07f, 0.24f}, d.hat});
+    parts.push_back(
+        {"CapBrim", kHead, {0, 1.775f, 0.15f}, {0.2f, 0.02f, 0.1f}, d.hat * Vec4(0.7f, 0.7f, 0.7f, 1)});
+  }
+  for (float side : {-1.0f, 1.0f}) {
+    int arm = side < 0 ? kArmL : kArmR, leg = side < 0 ? kLegL : kLegR;
+    const char* s = side < 0 ? "L" : "R";
+    parts.push_back({std::string("Sleeve") + s, arm, {0.28f * side, 1.18f, 0}, {0.12f, 0.62f, 0.13f}, torso});
+    parts.push_back({std::string("Hand") + s, arm, {0.28f * side, 0.83f, 0}, {0.09f, 0.09f, 0.09f}, d.skin});
+    parts.push_back(
+        {std::string("Leg") + s, leg, {0.11f * side, 0.55f, 0}, {0.15f, 0.76f, 0.17f}, d.trousers});
+    parts.push_back(
+        {std::string("Boot") + s, leg, {0.11f * side, 0.09f, 0.03f}, {0.15f, 0.18f, 0.26f}, d.boots});
+  }
+  // The rifle lies along the right arm from the hand down, so raising the arm to aim brings it level:
+  // the magazine on the arm's back (below when aiming), the scope on its front (above).
+  const float x = 0.25f;
+  parts.push_back({"RifleStock", kArmR, {x, 1.03f, 0.02f}, {0.05f, 0.22f, 0.11f}, d.rifleStock});
+  parts.push_back({"RifleReceiver", kArmR, {x, 0.77f, 0.02f}, {0.06f, 0.3f, 0.08f}, d.rifleMetal});
+  parts.push_back({"RifleBarrel", kArmR, {x, 0.44f, 0.02f}, {0.03f, 0.36f, 0.03f}, d.rifleMetal});
+  parts.push_back({"RifleMagazine", kArmR, {x, 0.76f, -0.07f}, {0.04f, 0.07f, 0.1f}, d.rifleMetal});
+  parts.push_back({"RifleScope", kArmR, {x, 0.78f, 0.09f}, {0.045f, 0.2f, 0.045f}, d.rifleMetal});
+  return parts;
+}
+
+SkinnedMeshRenderer* EnemyFigure::Build(GameObject* root, int detail, const FigureDress& dress) {
   std::vector<Transform*> bones;
   for (const BoneDef& b : kBones) {
     Transform* parent = b.parentPath[0] ? root->transform()->Find(b.parentPath) : root->transform();
@@ -82,24 +126,16 @@ SkinnedMeshRenderer* EnemyFigure::Build(GameObject* root, int detail, Vec4 color
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "EnemyFigure";
   std::vector<BoneWeight> weights;
-  Vec4 skin(0.85f, 0.68f, 0.55f, 1), dark(0.15f, 0.15f, 0.15f, 1);
-  // Bind pose positions in the root's space.
-  AddPart(*mesh, weights, *PartMesh(detail, {0.38f, 0.22f, 0.24f}, false), {0, 0.95f, 0}, kHips, -1, 0,
-          color);
-  AddPart(*mesh, weights, *PartMesh(detail, {0.46f, 0.58f, 0.26f}, false), {0, 1.3f, 0}, kSpine, kHips, 0,
-          color);
-  AddPart(*mesh, weights, *PartMesh(detail, {0.24f, 0.27f, 0.24f}, true), {0, 1.72f, 0}, kHead, kSpine, 0,
-          skin);
-  AddPart(*mesh, weights, *PartMesh(detail, {0.12f, 0.62f, 0.12f}, false), {-0.28f, 1.18f, 0}, kArmL, kSpine,
-          0.1f, color);
-  AddPart(*mesh, weights, *PartMesh(detail, {0.12f, 0.62f, 0.12f}, false), {0.28f, 1.18f, 0}, kArmR, kSpine,
-          0.1f, color);
-  AddPart(*mesh, weights, *PartMesh(detail, {0.16f, 0.92f, 0.16f}, false), {-0.11f, 0.47f, 0}, kLegL, kHips,
-          0.12f, dark);
-  AddPart(*mesh, weights, *PartMesh(detail, {0.16f, 0.92f, 0.16f}, false), {0.11f, 0.47f, 0}, kLegR, kHips,
-          0.12f, dark);
-  // The rifle rides the right hand.
-  AddPart(*mesh, weights, *meshes::Box({0.06f, 0.09f, 0.7f}), {0.28f, 0.9f, 0.22f}, kArmR, -1, 0, dark);
+  // Joints bend smoothly where a limb meets the body: sleeves share weight with the spine near the
+  // shoulder, legs with the hips near the groin. Only the head and limbs are rounded at detail > 0.
+  for (const Part& p : Parts(dress)) {
+    bool limb = p.name.rfind("Sleeve", 0) == 0 || p.name.rfind("Leg", 0) == 0;
+    bool round = p.name == "Head";
+    int parent =
+        p.bone == kArmL || p.bone == kArmR ? kSpine : (p.bone == kLegL || p.bone == kLegR ? kHips : -1);
+    auto piece = (limb || round) ? PartMesh(detail, p.size, round) : meshes::Box(p.size);
+    AddPart(*mesh, weights, *piece, p.center, p.bone, limb ? parent : -1, limb ? 0.1f : 0, p.color);
+  }
 
   GameObject* model = GameObject::Create("Model", root->transform());
   model->layer = root->layer;

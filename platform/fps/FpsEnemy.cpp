@@ -33,12 +33,13 @@ uint32_t NextSeed() { return nextSeed++; }
 
 }  // namespace
 
-FpsEnemy* FpsEnemy::Build(const std::string& name, Vec3 position, float yawDegrees, Transform* parent) {
+FpsEnemy* FpsEnemy::Build(const std::string& name, Vec3 position, float yawDegrees, Transform* parent,
+                          const FigureDress& dress) {
   GameObject* root = GameObject::Create(name, parent);
   root->layer = FpsLayers::On(FpsLayers::Current().enemy);
   root->transform()->localPosition = position;
   root->transform()->localRotation = math::Euler(0, yawDegrees, 0);
-  EnemyFigure::Build(root);
+  EnemyFigure::Build(root, 0, dress);
   auto* anim = root->AddComponent<Animator>();
   for (auto& c : EnemyFigure::Clips()) anim->AddClip(c);
   anim->defaultClip = "idle";

@@ -12,6 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Object.h"
+#include "platform/fps/EnemyFigure.h"
 #include "platform/fps/HitZone.h"
 
 namespace ls {
@@ -77,9 +78,9 @@ class FpsEnemy : public Component {
 
   // Tells every living enemy near `point` that a round landed there.
   static void ShotLanded(Vec3 point);
-  // Builds an enemy: root on layer 13 with the figure, its clips, and the body and head zones.
+  // Builds an enemy: root on layer 13 with the figure in `dress`, its clips, and the body and head zones.
   static FpsEnemy* Build(const std::string& name, Vec3 position, float yawDegrees,
-                         Transform* parent = nullptr);
+                         Transform* parent = nullptr, const FigureDress& dress = {});
 
   void Awake() override;
   // Every frame: the state machine.

@@ -41,14 +41,21 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
     auto* mr = g->AddComponent<MeshRenderer>();
     mr->mesh = std::move(mesh);
     mr->material.color = c;
+    // A little light of its own, as if from the player's side, so the rifle in hand never sinks into
+    // a silhouette against a low or a night sun.
+    mr->material.emission = Vec3(c) * 0.35f + Vec3(0.03f);
     mr->castShadows = false;
     return g;
   };
-  Vec4 wood(0.42f, 0.26f, 0.14f, 1);
+  // Metal, polymer and wood apart: the receiver and magazine wear the weapon's colour (and its skin),
+  // the barrel is blued steel, the scope black polymer, the stock wood.
+  Vec4 wood(0.5f, 0.31f, 0.16f, 1), steel(0.36f, 0.37f, 0.4f, 1), polymer(0.1f, 0.1f, 0.11f, 1);
   part("Body", meshes::Box({0.05f, 0.07f, 0.42f}), {0, 0, 0}, {0, 0, 0}, color);
-  part("Barrel", meshes::Cylinder(0.012f, 0.45f, 8), {0, 0.012f, 0.42f}, {90, 0, 0}, color * 0.8f);
-  part("Scope", meshes::Cylinder(0.022f, 0.26f, 10), {0, 0.065f, 0.04f}, {90, 0, 0},
-       Vec4(0.08f, 0.08f, 0.09f, 1));
+  part("Barrel", meshes::Cylinder(0.012f, 0.45f, 8), {0, 0.012f, 0.42f}, {90, 0, 0}, steel);
+  part("Scope", meshes::Cylinder(0.022f, 0.26f, 10), {0, 0.065f, 0.04f}, {90, 0, 0}, polymer);
+  part("ScopeRing", meshes::Box({0.05f, 0.03f, 0.02f}), {0, 0.045f, -0.02f}, {0, 0, 0}, steel);
+  part("ScopeRing", meshes::Box({0.05f, 0.03f, 0.02f}), {0, 0.045f, 0.1f}, {0, 0, 0}, steel);
+  part("Bolt", meshes::Cylinder(0.008f, 0.06f, 6), {0.035f, 0.02f, -0.08f}, {0, 0, 90}, steel);
   part("Stock", meshes::Box({0.045f, 0.1f, 0.22f}), {0, -0.02f, -0.3f}, {0, 0, 0}, wood);
   part("Magazine", meshes::Box({0.035f, 0.09f, 0.06f}), {0, -0.07f, 0.06f}, {0, 0, 0}, color * 0.7f);
   GameObject* muzzle = GameObject::Create("Muzzle", root->transform());

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -111,7 +112,10 @@ class Player {
   void ClickSomething() {
     auto widgets = Reachable();
     if (widgets.empty()) return Frames(1);
-    GameObject* target = widgets[static_cast<size_t>(Int(0, static_cast<int>(widgets.size()) - 1))];
+    // Half the time among the newest widgets (an open popup's), as a player deals with what is in front.
+    const int n = static_cast<int>(widgets.size());
+    const int from = Int(0, 1) ? n - std::min(n, 6) : 0;
+    GameObject* target = widgets[static_cast<size_t>(Int(from, n - 1))];
     // The next rewarded video, if this click asks for one, ends in any of its ways.
     AdControls::nextVideo = static_cast<VideoOutcome>(Int(0, 2));
     UiEvents::ClickObject(target);
@@ -134,12 +138,27 @@ class Player {
         case 0: UiEvents::Key(UiKey::Backspace); break;
         case 1: UiEvents::Key(UiKey::Delete); break;
         case 2: UiEvents::Key(Int(0, 1) ? UiKey::Left : UiKey::Home); break;
-        default: UiEvents::TypeText(kTexts[Int(0, static_cast<int>(std::size(kTexts)) - 1)]);
+        default: TypeKeys(kTexts[Int(0, static_cast<int>(std::size(kTexts)) - 1)]);
       }
       Frames(1);
     }
     if (Int(0, 3) == 0) UiEvents::Key(UiKey::Submit);
     Frames(1);
+  }
+
+  // A player types one character at a time, each a frame apart; a paste comes in whole.
+  void TypeKeys(const std::string& text) {
+    if (Int(0, 4) == 0) {
+      UiEvents::TypeText(text);
+      return;
+    }
+    for (size_t i = 0; i < text.size();) {
+      size_t n = 1;
+      while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+      UiEvents::TypeText(text.substr(i, n));
+      Frames(1);
+      i += n;
+    }
   }
 
   void PressSomething() {

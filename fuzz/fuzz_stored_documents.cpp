@@ -38,6 +38,7 @@ const char* const kKeys[] = {"LevelSaveData",
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool once = [] {
     ls::Log::SetEcho(false);
+    ls::Resources::SetRoot(LONGSHOT_FUZZ_RESOURCES);
     ls::GameContent::Register();
     return true;
   }();

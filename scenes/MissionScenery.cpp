@@ -86,7 +86,7 @@ void MissionScenery::Rooftops(Transform* world, uint32_t seed) {
 
 void MissionScenery::Desert(Transform* world, uint32_t seed, bool canyon) {
   Xorshift rng(seed);
-  K::Ground(world, 500, {0.86f, 0.71f, 0.49f, 1}, "surface_sand", 5);
+  K::Ground(world, 500, {0.66f, 0.53f, 0.36f, 1}, "surface_sand", 5);
   Perch(world, 10, {0.7f, 0.55f, 0.38f, 1});
   if (canyon) {
     for (int i = 0; i < 8; ++i) {

@@ -11,6 +11,9 @@
 #include "platform/render/Mesh.h"
 
 namespace ls {
+namespace {
+constexpr float kPatch = 30;
+}  // namespace
 
 void SceneryMerge::Merge(GameObject* world) {
   // The scenery never moves: a mesh with vertex colours per surface texture draws it in a few calls
@@ -19,6 +22,7 @@ void SceneryMerge::Merge(GameObject* world) {
   struct Group {
     std::string texture;
     Vec2 scale{1};
+    int cellX = 0, cellZ = 0;  // the patch of ground it stands on, so what is out of view is not drawn
     std::shared_ptr<Mesh> mesh;
   };
   std::vector<Group> groups;
@@ -46,11 +50,19 @@ void SceneryMerge::Merge(GameObject* world) {
     if (!r->material.transparent) baker.AddBox(m, r->mesh->boundsMin(), r->mesh->boundsMax());
     // Glowing and see-through pieces keep their own renderers (and the renderer's light).
     if (r->material.transparent || glows) continue;
+    // Pieces are grouped by surface and by a patch of kPatch metres of ground under their middle: the
+    // renderer leaves out patches outside the view, whose vertices would cost the same as the rest.
+    Vec3 mid = Vec3(m * Vec4((r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f, 1));
+    Vec3 span = r->mesh->boundsMax() - r->mesh->boundsMin();
+    bool huge = std::max(span.x, span.z) > kPatch;  // the ground and the like stay whole
+    int cx = huge ? 1 << 20 : static_cast<int>(std::floor(mid.x / kPatch));
+    int cz = huge ? 1 << 20 : static_cast<int>(std::floor(mid.z / kPatch));
     auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-      return g.texture == r->material.texture && g.scale == r->material.textureScale;
+      return g.texture == r->material.texture && g.scale == r->material.textureScale && g.cellX == cx &&
+             g.cellZ == cz;
     });
     if (it == groups.end())
-      it = groups.insert(groups.end(), {r->material.texture, r->material.textureScale, nullptr});
+      it = groups.insert(groups.end(), {r->material.texture, r->material.textureScale, cx, cz, nullptr});
     if (it->mesh && it->mesh->positions.size() + r->mesh->positions.size() > 60000) flush(*it);
     if (!it->mesh) {
       it->mesh = std::make_shared<Mesh>();

@@ -12,7 +12,7 @@ class SceneryMerge {
   // the shadows and occlusion of the pieces, so they draw unlit.
   static void Merge(GameObject* world);
   // Edge of the cells the scenery's faces are split into, so baked light can change across a face.
-  static constexpr float kBakeCell = 3.0f;
+  static constexpr float kBakeCell = 5.0f;
 };
 
 }  // namespace ls

@@ -52,18 +52,22 @@ TEST_F(ContentReadTest, OnlyRegularFilesOfAtMost16MBAreRead) {
     const char* what;
     std::function<void(const fs::path&)> make;
     const char* reason;
+    const char* logged;  // by the game's own read
   } cases[] = {
-      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file",
+       "refused: not a regular file"},
       {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-       "not a regular file"},
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+       "not a regular file", "refused: not a regular file"},
+      // A folder is no candidate at all: the resource is not found.
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file", "not found"},
       {"17 MB",
        [](const fs::path& p) {
          std::ofstream(p) << "";
          fs::resize_file(p, 17u << 20);
        },
-       "larger than 16 MB"},
+       "larger than 16 MB", "refused: larger than 16 MB"},
   };
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const char* file : {"levels-en.json", "weapons.json", "services.json"}) {
@@ -81,7 +85,7 @@ TEST_F(ContentReadTest, OnlyRegularFilesOfAtMost16MBAreRead) {
       Resources::SetRoot(Resources().string());
       Log::Clear();
       EXPECT_FALSE(Resources::LoadText(fs::path(file).stem().string()).has_value());
-      EXPECT_TRUE(Log::Contains("refused: " + std::string(c.reason)));
+      EXPECT_TRUE(Log::Contains(c.logged));
       fs::remove(path);
       fs::rename(kept, path);
     }

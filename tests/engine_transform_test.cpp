@@ -125,7 +125,8 @@ TEST_F(EngineTransformTest, KeptWorldPosesFollowEveryChangeUpTheTree) {
   std::mt19937 rng(11);
   auto u = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
   std::vector<Transform*> nodes{parent, child};
-  for (int i = 0; i < 8; ++i) nodes.push_back(GameObject::Create("n" + std::to_string(i))->transform());
+  for (int i = 0; i < 8; ++i)
+    nodes.push_back(GameObject::Create(std::string("n").append(std::to_string(i)))->transform());
   auto pick = [&] { return nodes[std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(rng)]; };
   for (int step = 0; step < 800; ++step) {
     Transform* t = pick();

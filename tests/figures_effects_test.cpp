@@ -29,9 +29,9 @@ class FiguresTest : public ls::testing::FpsGroundFixture {
       if (p.name == name) return &p;
     return nullptr;
   }
-  void MakePlayer(WeaponSettings s, const std::string& skin = "") {
+  void MakePlayer(WeaponSettings s) {
     player = FpsPlayer::Build({0, 0.95f, 0});
-    weapon = FpsWeapon::Build(player, s, Vec4(0.2f, 0.2f, 0.22f, 1), skin);
+    weapon = FpsWeapon::Build(player, s);
     player->GetComponent<WeaponOrder>()->AddSlot(nullptr, false);
     player->GetComponent<WeaponOrder>()->AddSlot(weapon, true);
     player->GetComponent<WeaponOrder>()->firstWeapon = 1;
@@ -206,24 +206,6 @@ TEST_F(FiguresTest, AfterEachShotTheRifleKicksAndTheBoltCyclesAndThrowsTheCaseIn
     EXPECT_GT(glm::dot(weapon->transform()->localRotation, rest), 0.99999f) << "settled";
     Seconds(1);
     EXPECT_EQ(GameObject::Find("SpentCase"), nullptr);
-    Destroy(player->gameObject());
-    Frames(2);
-  }
-}
-
-TEST_F(FiguresTest, TheEquippedSkinCoversTheWoodenPartsAndLeavesTheSteel) {
-  struct Case {
-    const char* skin;
-    const char* stock;
-  } cases[] = {{"", "rifle_wood"}, {"skin_desert", "skin_desert"}};
-  for (const Case& c : cases) {
-    MakePlayer({}, c.skin);
-    auto texture = [&](const char* part) {
-      return weapon->transform()->Find(part)->gameObject()->GetComponent<MeshRenderer>()->material.texture;
-    };
-    for (const char* wooden : {"Stock", "Grip", "Forend"}) EXPECT_EQ(texture(wooden), c.stock) << c.skin;
-    EXPECT_EQ(texture("Body"), "rifle_steel") << c.skin;
-    EXPECT_EQ(texture("Magazine"), "") << c.skin;
     Destroy(player->gameObject());
     Frames(2);
   }

@@ -293,7 +293,7 @@ TEST_F(KitTest, WeaponSlotsChooseTheFirstAndSwitchOnlyToOwnedOnes) {
   std::vector<FpsWeapon*> w;
   for (int i = 0; i < 4; ++i) {
     WeaponSettings s;
-    s.name = "W" + std::to_string(i);
+    s.name = std::string("W").append(std::to_string(i));
     w.push_back(FpsWeapon::Build(player, s));
     order->AddSlot(w.back(), i != 2);
   }

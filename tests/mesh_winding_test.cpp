@@ -84,12 +84,12 @@ TEST(MeshWinding, EveryBuilderWindsItsOutsideLikeTheBox) {
 }
 
 // Baked light needs vertices across a face; neighbouring faces must split their shared edge at the
-// same points or the seam opens into cracks. Long sides stop at eight cells, the unseen underside at one.
+// same points or the seam opens into cracks. Long sides stop at four cells, the unseen underside at one.
 TEST(MeshWinding, ATiledBoxSplitsSharedEdgesAlikeAndKeepsTheBoxBounds) {
-  auto m = meshes::TiledBox({7, 2, 30}, 3);  // 3 x 1 x 8 cells (30 m would be 10, capped)
+  auto m = meshes::TiledBox({7, 2, 30}, 3);  // 3 x 1 x 4 cells (30 m would be 10, capped)
   EXPECT_EQ(m->boundsMin(), Vec3(-3.5f, -1, -15));
   EXPECT_EQ(m->boundsMax(), Vec3(3.5f, 1, 15));
-  EXPECT_EQ(m->positions.size(), 8u + 8u + 18u + 18u + 36u + 4u);
+  EXPECT_EQ(m->positions.size(), 8u + 8u + 10u + 10u + 20u + 4u);
   // The top's right edge (x = 3.5, y = 1, along z) as the top and the +x face each split it.
   auto edge = [&](Vec3 normal) {
     std::set<float> zs;
@@ -99,7 +99,7 @@ TEST(MeshWinding, ATiledBoxSplitsSharedEdgesAlikeAndKeepsTheBoxBounds) {
     return zs;
   };
   std::set<float> top = edge({0, 1, 0}), side = edge({1, 0, 0});
-  EXPECT_EQ(top.size(), 9u);
+  EXPECT_EQ(top.size(), 5u);
   EXPECT_EQ(top, side);
 }
 

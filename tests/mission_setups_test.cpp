@@ -46,7 +46,7 @@ std::string Rides(const MissionSetupLayout& s) {
   std::string out;
   for (size_t k = 0; k < s.enemies.size(); ++k)
     if (int ride = s.enemies[k].ride)
-      out += (out.empty() ? "" : " ") + std::string(ride == 1 ? "lift " : "turntable ") + std::to_string(k);
+      out.append(out.empty() ? "" : " ").append(ride == 1 ? "lift " : "turntable ").append(std::to_string(k));
   return out;
 }
 

@@ -22,6 +22,19 @@
 namespace ls {
 namespace {
 
+// The skin covers the receiver, magazine and stock; the steel and the scope keep their own look.
+void ExpectSkinned(const std::vector<MeshRenderer*>& parts, const std::string& skin) {
+  int skinned = 0;
+  for (MeshRenderer* r : parts) {
+    const std::string& name = r->gameObject()->name;
+    bool covered = name == "Body" || name == "Magazine" || name == "Stock";
+    SCOPED_TRACE(name);
+    EXPECT_EQ(r->material.texture, covered ? skin : std::string());
+    skinned += covered;
+  }
+  EXPECT_EQ(skinned, 3);
+}
+
 class WeaponHandoffTest : public testing::GameFixture {
  protected:
   void SetUp() override {
@@ -121,7 +134,7 @@ TEST_F(WeaponHandoffTest, AMissionStartsWithTheEquippedWeaponAndEveryOwnedOne) {
   const std::string skin = WeaponData::Shared().weaponsList[2].texturesForWeapons[1].texture;
   auto renderers = kit->currentWeapon()->gameObject()->GetComponentsInChildren<MeshRenderer>();
   ASSERT_FALSE(renderers.empty());
-  for (MeshRenderer* r : renderers) EXPECT_EQ(r->material.texture, skin);
+  ExpectSkinned(renderers, skin);
   // Switching reaches the other owned weapon and nothing unowned; the store screen was never opened
   // this run, yet the stored choice stands.
   EXPECT_TRUE(kit->Select(5));
@@ -212,7 +225,7 @@ TEST_F(WeaponHandoffTest, AContentReloadDuringTheMissionLeavesTheSwitchedWeaponI
   Frames(1);
   auto renderers = kit->currentWeapon()->gameObject()->GetComponentsInChildren<MeshRenderer>();
   ASSERT_FALSE(renderers.empty());
-  for (MeshRenderer* r : renderers) EXPECT_EQ(r->material.texture, skin);
+  ExpectSkinned(renderers, skin);
   EXPECT_EQ(Prefs::GetInt("WeaponID"), 2);
 }
 

@@ -123,13 +123,13 @@ TEST(WeaponStoreContentTest, PartKeysThatTwoWeaponsWouldShareAreRejected) {
     std::string weapons;
     int count = c == 1 ? 13 : (c == 11 ? 3 : 1);
     for (int j = 0; j < count; ++j) {
-      std::string name = "W" + std::to_string(c) + "_" + std::to_string(j);
+      std::string name = std::string("W").append(std::to_string(c)).append("_").append(std::to_string(j));
       names.push_back(name);
       bool custom = (c == 1 && j == 12) || (c == 11 && j == 2);
-      weapons +=
-          (j ? "," : "") + LoadoutWeapon(name, static_cast<int>(names.size()) - 1, custom ? Muzzles() : "[]");
+      weapons.append(j ? "," : "")
+          .append(LoadoutWeapon(name, static_cast<int>(names.size()) - 1, custom ? Muzzles() : "[]"));
     }
-    cats += (c ? "," : "") + Category(weapons);
+    cats.append(c ? "," : "").append(Category(weapons));
   }
   std::vector<std::string> problems;
   WeaponStoreContentCheck::CheckTexts({}, "", "{\"weaponsData\":[" + cats + "]}", problems);

@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 jobs=${JOBS:-$(nproc)}
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONGSHOT_FUZZ=ON \
-  -DLONGSHOT_FRONTEND=OFF -DLONGSHOT_BENCH=OFF >/dev/null
+# -O1 without debug information: the fuzz build's cost is its compile time, and the reports still
+# name the function and the line.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
+  -DLONGSHOT_FUZZ=ON -DLONGSHOT_FRONTEND=OFF -DLONGSHOT_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz_targets
 mkdir -p build-fuzz/crashes build-fuzz/logs
 run_one() {

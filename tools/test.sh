@@ -28,3 +28,6 @@ cmake --build build-asan -j"$jobs"
 echo "== sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 600
+
+echo "== fuzz targets, 20 s each from the seed corpus"
+bash tools/fuzz.sh 20

@@ -83,8 +83,11 @@ Unlok_Wepons* Unlok_Wepons::Attach(FpsPlayer* player, Transform* pose) {
     FpsWeapon* weapon = BuildWeapon(player, pose, name, stats);
     weapon->gameObject()->name = "Slot" + std::to_string(n + 1);
     auto* skin = weapon->gameObject()->AddComponent<WeaponTextureHandler>();
-    for (MeshRenderer* r : weapon->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
-      skin->meshes.emplace_back(r);
+    // The skin covers the receiver, magazine and stock; the steel and the scope stay as they are.
+    for (MeshRenderer* r : weapon->gameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
+      const std::string& part = r->gameObject()->name;
+      if (part == "Body" || part == "Magazine" || part == "Stock") skin->meshes.emplace_back(r);
+    }
     while (kit && static_cast<int>(kit->slots.size()) < static_cast<int>(n) + 1) kit->AddSlot(nullptr, false);
     if (kit) kit->AddSlot(weapon, false);
     made.emplace_back(weapon->gameObject());

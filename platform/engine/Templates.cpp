@@ -140,8 +140,10 @@ std::optional<std::string> Resources::PathOf(std::string_view name, std::string_
     return std::nullopt;
   }
   std::filesystem::path p = std::filesystem::path(Root()) / (std::string(name) + std::string(extension));
+  // A folder of that name is no candidate; anything else there is, so a FIFO or a device is refused
+  // by the read (with a reason) rather than taken for a missing file.
   std::error_code ec;
-  if (!std::filesystem::exists(p, ec)) return std::nullopt;
+  if (!std::filesystem::exists(p, ec) || std::filesystem::is_directory(p, ec)) return std::nullopt;
   return p.string();
 }
 

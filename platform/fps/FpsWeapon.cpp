@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/fps/FpsEnemy.h"
 #include "platform/fps/FpsLayers.h"
@@ -26,37 +25,7 @@ namespace {
 constexpr double kEps = 1e-7;
 }
 
-namespace {
-
-// Fine streaks along the length for steel and a long grain for wood, both pale so the material's
-// colour sets their shade.
-void RegisterRifleTextures() {
-  static ProcessState::Once once;
-  if (!once.First()) return;
-  TextureLibrary::Register("rifle_steel", [] {
-    return TextureLibrary::Paint(16, 64, [](float u, float v, float* c) {
-      float streak = 0.5f + 0.5f * std::sin(u * 91.0f + std::sin(v * 7.0f) * 2.0f);
-      float g = 0.82f + 0.12f * streak + 0.06f * std::sin(v * 40.0f);
-      c[0] = c[1] = g;
-      c[2] = g * 1.04f;
-    });
-  });
-  TextureLibrary::Register("rifle_wood", [] {
-    return TextureLibrary::Paint(32, 64, [](float u, float v, float* c) {
-      float ring = 0.5f + 0.5f * std::sin(u * 38.0f + std::sin(v * 5.0f + u * 3.0f) * 3.0f);
-      float g = 0.72f + 0.28f * ring * ring;
-      c[0] = g;
-      c[1] = g * 0.93f;
-      c[2] = g * 0.86f;
-    });
-  });
-}
-
-}  // namespace
-
-FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, Vec4 color,
-                            const std::string& skin) {
-  RegisterRifleTextures();
+FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, Vec4 color) {
   Transform* view = player ? player->view() : nullptr;
   GameObject* root = GameObject::Create(settings.name, view);
   root->tag = "Weapon";
@@ -65,7 +34,7 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
   root->transform()->localPosition = Vec3(0.12f, -0.11f, 0.26f);
   root->transform()->localScale = Vec3(0.55f);
   auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, Vec3 pos, Vec3 euler, Vec4 c,
-                  const std::string& texture = "", Transform* parent = nullptr) {
+                  Transform* parent = nullptr) {
     GameObject* g = GameObject::Create(name, parent ? parent : root->transform());
     g->layer = layer;
     g->transform()->localPosition = pos;
@@ -73,46 +42,40 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
     auto* mr = g->AddComponent<MeshRenderer>();
     mr->mesh = std::move(mesh);
     mr->material.color = c;
-    mr->material.texture = texture;
+    // A little light of its own, as if from the player's side, so the rifle in hand never sinks into
+    // a silhouette against a low or a night sun.
+    mr->material.emission = Vec3(c) * 0.35f + Vec3(0.03f);
     mr->castShadows = false;
     return g;
   };
-  // Three materials that must read apart in the hand: brushed steel in the weapon's finish, matte
-  // black polymer, and warm wood (or the equipped skin over the wooden parts).
-  const Vec4 steel = color;
-  const Vec4 blued = color * Vec4(0.55f, 0.58f, 0.66f, 1);
-  const Vec4 polymer(0.07f, 0.07f, 0.075f, 1);
-  const Vec4 wood = skin.empty() ? Vec4(0.5f, 0.31f, 0.16f, 1) : Vec4(1);
-  const std::string woodTex = skin.empty() ? "rifle_wood" : skin;
-  part("Body", meshes::Box({0.05f, 0.065f, 0.26f}), {0, 0.005f, 0}, {0, 0, 0}, steel, "rifle_steel");
-  part("Barrel", meshes::Cylinder(0.012f, 0.45f, 8), {0, 0.012f, 0.42f}, {90, 0, 0}, steel * 0.85f,
-       "rifle_steel");
-  part("Scope", meshes::Cylinder(0.02f, 0.24f, 10), {0, 0.068f, 0.03f}, {90, 0, 0}, blued);
-  part("ScopeBell", meshes::Cylinder(0.027f, 0.06f, 10), {0, 0.068f, 0.17f}, {90, 0, 0}, blued);
-  part("ScopeEye", meshes::Cylinder(0.025f, 0.05f, 10), {0, 0.068f, -0.1f}, {90, 0, 0}, blued);
+  // Metal, polymer and wood apart: the receiver and magazine wear the weapon's colour (and its skin),
+  // the barrel and bolt are steel, the scope black polymer with a blue lens, the stock wood.
+  Vec4 wood(0.5f, 0.31f, 0.16f, 1), steel(0.36f, 0.37f, 0.4f, 1), polymer(0.1f, 0.1f, 0.11f, 1);
+  part("Body", meshes::Box({0.05f, 0.065f, 0.26f}), {0, 0.005f, 0}, {0, 0, 0}, color);
+  part("Barrel", meshes::Cylinder(0.012f, 0.45f, 8), {0, 0.012f, 0.42f}, {90, 0, 0}, steel);
+  part("Scope", meshes::Cylinder(0.02f, 0.24f, 10), {0, 0.068f, 0.03f}, {90, 0, 0}, polymer);
+  part("ScopeBell", meshes::Cylinder(0.027f, 0.06f, 10), {0, 0.068f, 0.17f}, {90, 0, 0}, polymer);
+  part("ScopeEye", meshes::Cylinder(0.025f, 0.05f, 10), {0, 0.068f, -0.1f}, {90, 0, 0}, polymer);
   part("Lens", meshes::Cylinder(0.024f, 0.004f, 10), {0, 0.068f, 0.201f}, {90, 0, 0},
-       Vec4(0.25f, 0.4f, 0.55f, 1))
-      ->GetComponent<MeshRenderer>()
-      ->material.emission = Vec3(0.05f, 0.1f, 0.16f);
+       Vec4(0.2f, 0.35f, 0.5f, 1));
   for (float z : {-0.03f, 0.09f})
-    part("ScopeRing", meshes::Box({0.034f, 0.03f, 0.018f}), {0, 0.043f, z}, {0, 0, 0}, steel * 0.7f);
+    part("ScopeRing", meshes::Box({0.034f, 0.03f, 0.018f}), {0, 0.043f, z}, {0, 0, 0}, steel);
   part("TriggerGuard", meshes::Box({0.012f, 0.03f, 0.065f}), {0, -0.05f, -0.06f}, {0, 0, 0}, steel * 0.7f);
-  part("Stock", meshes::Box({0.045f, 0.1f, 0.24f}), {0, -0.025f, -0.25f}, {0, 0, 0}, wood, woodTex);
-  part("Cheek", meshes::Box({0.04f, 0.03f, 0.13f}), {0, 0.038f, -0.26f}, {0, 0, 0}, wood, woodTex);
-  part("Grip", meshes::Box({0.04f, 0.085f, 0.045f}), {0, -0.065f, -0.11f}, {15, 0, 0}, wood, woodTex);
-  part("Forend", meshes::Box({0.05f, 0.045f, 0.24f}), {0, -0.032f, 0.22f}, {0, 0, 0}, wood, woodTex);
+  part("Stock", meshes::Box({0.045f, 0.1f, 0.24f}), {0, -0.025f, -0.25f}, {0, 0, 0}, wood);
+  part("Cheek", meshes::Box({0.04f, 0.03f, 0.13f}), {0, 0.038f, -0.26f}, {0, 0, 0}, wood * 0.92f);
+  part("Grip", meshes::Box({0.04f, 0.085f, 0.045f}), {0, -0.065f, -0.11f}, {15, 0, 0}, wood * 0.9f);
+  part("Forend", meshes::Box({0.05f, 0.045f, 0.24f}), {0, -0.032f, 0.22f}, {0, 0, 0}, wood);
   part("ButtPad", meshes::Box({0.048f, 0.11f, 0.016f}), {0, -0.025f, -0.378f}, {0, 0, 0}, polymer);
-  part("Magazine", meshes::Box({0.035f, 0.08f, 0.06f}), {0, -0.065f, 0.05f}, {0, 0, 0}, polymer);
+  part("Magazine", meshes::Box({0.035f, 0.08f, 0.06f}), {0, -0.065f, 0.05f}, {0, 0, 0}, color * 0.7f);
   // The bolt sits in the receiver's right side; its handle sticks out to the right with a knob.
   GameObject* bolt = GameObject::Create("Bolt", root->transform());
   bolt->layer = layer;
   bolt->transform()->localPosition = Vec3(0.028f, 0.018f, -0.07f);
-  part("BoltBody", meshes::Box({0.016f, 0.02f, 0.09f}), {0, 0, 0}, {0, 0, 0}, steel * 1.3f, "rifle_steel",
+  part("BoltBody", meshes::Box({0.016f, 0.02f, 0.09f}), {0, 0, 0}, {0, 0, 0}, steel * 1.2f,
        bolt->transform());
-  part("BoltHandle", meshes::Cylinder(0.006f, 0.05f, 6), {0.025f, 0, -0.03f}, {0, 0, 90}, steel * 1.3f, "",
+  part("BoltHandle", meshes::Cylinder(0.006f, 0.05f, 6), {0.025f, 0, -0.03f}, {0, 0, 90}, steel * 1.2f,
        bolt->transform());
-  part("BoltKnob", meshes::Sphere(0.012f, 8, 6), {0.05f, 0, -0.03f}, {0, 0, 0}, polymer, "",
-       bolt->transform());
+  part("BoltKnob", meshes::Sphere(0.012f, 8, 6), {0.05f, 0, -0.03f}, {0, 0, 0}, polymer, bolt->transform());
   GameObject* muzzle = GameObject::Create("Muzzle", root->transform());
   muzzle->layer = layer;
   muzzle->transform()->localPosition = Vec3(0, 0.012f, 0.66f);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -64,10 +63,9 @@ class FpsWeapon : public Component {
   std::function<ImpactSurface(const RaycastHit&)> impactSurface;
 
   // Builds a weapon object (tagged "Weapon", on the weapon layer, with a code-made rifle model and a
-  // "Muzzle" point) under the player's view. `color` is the steel's finish; `skin`, a registered
-  // texture name, covers the stock, grip and forend (empty: plain wood).
+  // "Muzzle" point) under the player's view; `color` is the receiver's and magazine's finish.
   static FpsWeapon* Build(FpsPlayer* player, const WeaponSettings& settings,
-                          Vec4 color = Vec4(0.2f, 0.2f, 0.22f, 1), const std::string& skin = "");
+                          Vec4 color = Vec4(0.2f, 0.2f, 0.22f, 1));
 
   // The weapon model's muzzle, for effects.
   Transform* muzzle() const;

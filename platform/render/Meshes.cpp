@@ -148,7 +148,7 @@ std::shared_ptr<Mesh> Box(Vec3 s) {
   return m;
 }
 
-constexpr int kMaxTiles = 8;
+constexpr int kMaxTiles = 4;
 
 std::shared_ptr<Mesh> TiledBox(Vec3 s, float cell) {
   auto m = std::make_shared<Mesh>();

@@ -13,7 +13,7 @@ struct Mesh;
 // Primitive builders, each centred on the origin unless noted.
 namespace meshes {
 std::shared_ptr<Mesh> Box(Vec3 size = Vec3(1));
-// A box whose faces are grids of cells no longer than `cell` on a side (at most 8 along a side, so
+// A box whose faces are grids of cells no longer than `cell` on a side (at most 4 along a side, so
 // long faces have longer cells), so light baked into its vertices can vary across a face;
 // neighbouring faces split their shared edges alike. Uvs in metres.
 std::shared_ptr<Mesh> TiledBox(Vec3 size, float cell);

@@ -60,6 +60,14 @@ std::map<std::string, Entry, std::less<>>& Table() {
   static std::map<std::string, Entry, std::less<>> t = [] {
     std::map<std::string, Entry, std::less<>> m;
     auto add = [&](const char* name, TextureLibrary::Generator g) { m[name].generator = std::move(g); };
+    // The scenery's surfaces cover most of the screen: sampled at the nearest texel.
+    auto surface = [&](const char* name, TextureLibrary::Generator g) {
+      m[name].generator = [g = std::move(g)] {
+        TextureImage img = g();
+        img.nearest = true;
+        return img;
+      };
+    };
     add("white", [] { return Make(4, 4, [](float, float, float*) {}); });
     add("checker", [] {
       return Make(64, 64, [](float u, float v, float* c) {
@@ -154,7 +162,7 @@ std::map<std::string, Entry, std::less<>>& Table() {
     });
     // Surfaces of the scenery. They multiply a piece's own (baked) colour, so each stays near white on
     // average and carries only the detail: joints, grain, ribs, drifts. Each tiles seamlessly.
-    add("surface_paving", [] {
+    surface("surface_paving", [] {
       return Make(128, 128, [](float u, float v, float* c) {
         // Slabs of a quarter of the tile, with worn joints and stains.
         float fu = u * 4 - std::floor(u * 4), fv = v * 4 - std::floor(v * 4);
@@ -164,7 +172,7 @@ std::map<std::string, Entry, std::less<>>& Table() {
         Shade(c, 1, 0.99f, 0.96f, k);
       });
     });
-    add("surface_sand", [] {
+    surface("surface_sand", [] {
       return Make(128, 128, [](float u, float v, float* c) {
         // Wind ripples bent by the noise, and grains.
         float ripple = std::sin((v * 10 + 1.2f * Noise(u, v, 4, 91)) * 6.2831853f) * 0.5f + 0.5f;
@@ -172,7 +180,7 @@ std::map<std::string, Entry, std::less<>>& Table() {
         Shade(c, 1, 0.97f, 0.92f, 0.84f + 0.1f * ripple + 0.08f * grain);
       });
     });
-    add("surface_snow", [] {
+    surface("surface_snow", [] {
       return Make(128, 128, [](float u, float v, float* c) {
         float drift = Fbm(u, v, 101);
         float sparkle =
@@ -185,7 +193,7 @@ std::map<std::string, Entry, std::less<>>& Table() {
     });
     // Coarse grit and patches; the road has a dashed centre line along v as well.
     for (bool line : {false, true})
-      add(line ? "surface_road" : "surface_asphalt", [line] {
+      surface(line ? "surface_road" : "surface_asphalt", [line] {
         return Make(128, 128, [line](float u, float v, float* c) {
           float n = Fbm(u, v, 111) + 0.3f * Rand(static_cast<int>(u * 128), static_cast<int>(v * 128), 112);
           if (line && std::abs(u - 0.5f) < 0.025f && std::fmod(v * 2, 1.0f) < 0.55f)
@@ -194,7 +202,7 @@ std::map<std::string, Entry, std::less<>>& Table() {
             Shade(c, 1, 1, 1, 0.78f + 0.22f * n);
         });
       });
-    add("surface_brick", [] {
+    surface("surface_brick", [] {
       return Make(128, 128, [](float u, float v, float* c) {
         int row = static_cast<int>(v * 16);
         float bu = u * 8 + (row % 2) * 0.5f;
@@ -207,7 +215,7 @@ std::map<std::string, Entry, std::less<>>& Table() {
           Shade(c, 1, 0.95f, 0.92f, 0.78f + 0.14f * n + 0.12f * Rand(static_cast<int>(bu), row, 122));
       });
     });
-    add("surface_corrugated", [] {
+    surface("surface_corrugated", [] {
       return Make(64, 64, [](float u, float v, float* c) {
         // Ribs across u, streaks of rust and dirt down v.
         float rib = std::cos(u * 16 * 6.2831853f) * 0.5f + 0.5f;
@@ -215,21 +223,21 @@ std::map<std::string, Entry, std::less<>>& Table() {
         Shade(c, 1, 0.98f, 0.96f, 0.74f + 0.22f * rib + 0.08f * streak);
       });
     });
-    add("surface_adobe", [] {
+    surface("surface_adobe", [] {
       return Make(128, 128, [](float u, float v, float* c) {
         float n = Fbm(u, v, 141);
         float crack = std::abs(Noise(u, v, 8, 142) - 0.5f) < 0.012f ? 0.8f : 1.0f;
         Shade(c, 1, 0.97f, 0.93f, (0.84f + 0.16f * n) * crack);
       });
     });
-    add("surface_rock", [] {
+    surface("surface_rock", [] {
       return Make(128, 128, [](float u, float v, float* c) {
         // Layered strata with a broken edge.
         float layer = std::sin((v * 6 + 0.8f * Fbm(u, v, 151)) * 6.2831853f) * 0.5f + 0.5f;
         Shade(c, 1, 0.97f, 0.95f, 0.72f + 0.18f * layer + 0.12f * Noise(u, v, 32, 152));
       });
     });
-    add("surface_planks", [] {
+    surface("surface_planks", [] {
       return Make(64, 64, [](float u, float v, float* c) {
         int plank = static_cast<int>(v * 4);
         float fv = v * 4 - plank;

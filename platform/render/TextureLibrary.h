@@ -14,7 +14,10 @@ namespace ls {
 struct TextureImage {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;           // rows from the top, 4 bytes a pixel
+  std::vector<uint8_t> rgba;  // rows from the top, 4 bytes a pixel
+  // Sampled at the nearest texel: a quarter of the work of filtering on a software rasterizer, for
+  // detail on large surfaces where the filtering would hardly show.
+  bool nearest = false;
   uint32_t Pixel(int x, int y) const;  // 0xRRGGBBAA
 };
 

@@ -137,8 +137,9 @@ TEST_F(FiguresTest, ImpactsLookLikeTheSurfaceAndEndInTheirTime) {
     EXPECT_EQ(GameObject::Find("ImpactMark") != nullptr, c.mark);
     for (const char* e : extras)
       EXPECT_EQ(GameObject::Find(e) != nullptr, c.extra && std::string(c.extra) == e) << e;
-    if (c.surface == ImpactSurface::Snow)
+    if (c.surface == ImpactSurface::Snow) {
       EXPECT_GT(dust->GetComponent<MeshRenderer>()->material.color.x, 0.9f) << "snow throws up white";
+    }
     Seconds(0.7);
     EXPECT_EQ(GameObject::Find("Dust"), nullptr);
     for (const char* e : extras) EXPECT_EQ(GameObject::Find(e), nullptr) << e;

@@ -17,7 +17,6 @@ namespace {
 
 const Color kBackground{0.08f, 0.1f, 0.12f, 1};
 const Color kAccent{0.95f, 0.62f, 0.18f, 1};
-const Color kPanel{0.1f, 0.12f, 0.16f, 0.92f};
 
 Button* Btn(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor, Vec2 pos,
             Vec2 size, Color colour = {0.16f, 0.2f, 0.26f, 0.95f}) {

@@ -94,7 +94,9 @@ TEST(SoakTest, MemoryAndTheSaveStayBoundedOverHoursOfPlay) {
       hours, loops, afterFirstHour, settled, end, peak, save / 1024.0);
   EXPECT_LT(save, 1024u * 1024u);
 #if !defined(__SANITIZE_ADDRESS__)
-  if (afterFirstHour > 0) EXPECT_LE(peak - afterFirstHour, 5.0) << "resident memory grew by more than 5 MB";
+  if (afterFirstHour > 0) {
+    EXPECT_LE(peak - afterFirstHour, 5.0) << "resident memory grew by more than 5 MB";
+  }
 #endif
   fs::remove_all(dir);
 }

@@ -77,7 +77,22 @@ std::string MissionSounds::ImpactClipOf(const RaycastHit& hit, const std::string
   return "impact_stone";
 }
 
+ImpactSurface MissionSounds::ImpactSurfaceOfClip(const std::string& clip) {
+  static const std::pair<const char*, ImpactSurface> kLooks[] = {
+      {"impact_metal", ImpactSurface::Metal}, {"impact_wood", ImpactSurface::Wood},
+      {"impact_dirt", ImpactSurface::Dirt},   {"impact_snow", ImpactSurface::Snow},
+      {"impact_water", ImpactSurface::Water},
+  };
+  for (const auto& [name, look] : kLooks)
+    if (clip == name) return look;
+  return ImpactSurface::Stone;
+}
+
 void MissionSounds::Follow(FpsWeapon* weapon, const std::string& shotClip) {
+  // What the round is seen to strike is what it is heard to strike.
+  weapon->impactSurface = [](const RaycastHit& hit) {
+    return ImpactSurfaceOfClip(ImpactClipOf(hit, ActiveCity()));
+  };
   weapon->fired.Subscribe(weapon, [shotClip](const RaycastHit* hit) {
     // The report is the player's own, heard at the ear; the impact comes from where the round landed.
     SoundManager::PlayEffect(shotClip, Listener(), 0.9f, false);

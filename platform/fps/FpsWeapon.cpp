@@ -33,8 +33,9 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
   root->layer = layer;
   root->transform()->localPosition = Vec3(0.12f, -0.11f, 0.26f);
   root->transform()->localScale = Vec3(0.55f);
-  auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, Vec3 pos, Vec3 euler, Vec4 c) {
-    GameObject* g = GameObject::Create(name, root->transform());
+  auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, Vec3 pos, Vec3 euler, Vec4 c,
+                  Transform* parent = nullptr) {
+    GameObject* g = GameObject::Create(name, parent ? parent : root->transform());
     g->layer = layer;
     g->transform()->localPosition = pos;
     g->transform()->localRotation = math::Euler(euler);
@@ -48,16 +49,33 @@ FpsWeapon* FpsWeapon::Build(FpsPlayer* player, const WeaponSettings& settings, V
     return g;
   };
   // Metal, polymer and wood apart: the receiver and magazine wear the weapon's colour (and its skin),
-  // the barrel is blued steel, the scope black polymer, the stock wood.
+  // the barrel and bolt are steel, the scope black polymer with a blue lens, the stock wood.
   Vec4 wood(0.5f, 0.31f, 0.16f, 1), steel(0.36f, 0.37f, 0.4f, 1), polymer(0.1f, 0.1f, 0.11f, 1);
-  part("Body", meshes::Box({0.05f, 0.07f, 0.42f}), {0, 0, 0}, {0, 0, 0}, color);
+  part("Body", meshes::Box({0.05f, 0.065f, 0.26f}), {0, 0.005f, 0}, {0, 0, 0}, color);
   part("Barrel", meshes::Cylinder(0.012f, 0.45f, 8), {0, 0.012f, 0.42f}, {90, 0, 0}, steel);
-  part("Scope", meshes::Cylinder(0.022f, 0.26f, 10), {0, 0.065f, 0.04f}, {90, 0, 0}, polymer);
-  part("ScopeRing", meshes::Box({0.05f, 0.03f, 0.02f}), {0, 0.045f, -0.02f}, {0, 0, 0}, steel);
-  part("ScopeRing", meshes::Box({0.05f, 0.03f, 0.02f}), {0, 0.045f, 0.1f}, {0, 0, 0}, steel);
-  part("Bolt", meshes::Cylinder(0.008f, 0.06f, 6), {0.035f, 0.02f, -0.08f}, {0, 0, 90}, steel);
-  part("Stock", meshes::Box({0.045f, 0.1f, 0.22f}), {0, -0.02f, -0.3f}, {0, 0, 0}, wood);
-  part("Magazine", meshes::Box({0.035f, 0.09f, 0.06f}), {0, -0.07f, 0.06f}, {0, 0, 0}, color * 0.7f);
+  part("Scope", meshes::Cylinder(0.02f, 0.24f, 10), {0, 0.068f, 0.03f}, {90, 0, 0}, polymer);
+  part("ScopeBell", meshes::Cylinder(0.027f, 0.06f, 10), {0, 0.068f, 0.17f}, {90, 0, 0}, polymer);
+  part("ScopeEye", meshes::Cylinder(0.025f, 0.05f, 10), {0, 0.068f, -0.1f}, {90, 0, 0}, polymer);
+  part("Lens", meshes::Cylinder(0.024f, 0.004f, 10), {0, 0.068f, 0.201f}, {90, 0, 0},
+       Vec4(0.2f, 0.35f, 0.5f, 1));
+  for (float z : {-0.03f, 0.09f})
+    part("ScopeRing", meshes::Box({0.034f, 0.03f, 0.018f}), {0, 0.043f, z}, {0, 0, 0}, steel);
+  part("TriggerGuard", meshes::Box({0.012f, 0.03f, 0.065f}), {0, -0.05f, -0.06f}, {0, 0, 0}, steel * 0.7f);
+  part("Stock", meshes::Box({0.045f, 0.1f, 0.24f}), {0, -0.025f, -0.25f}, {0, 0, 0}, wood);
+  part("Cheek", meshes::Box({0.04f, 0.03f, 0.13f}), {0, 0.038f, -0.26f}, {0, 0, 0}, wood * 0.92f);
+  part("Grip", meshes::Box({0.04f, 0.085f, 0.045f}), {0, -0.065f, -0.11f}, {15, 0, 0}, wood * 0.9f);
+  part("Forend", meshes::Box({0.05f, 0.045f, 0.24f}), {0, -0.032f, 0.22f}, {0, 0, 0}, wood);
+  part("ButtPad", meshes::Box({0.048f, 0.11f, 0.016f}), {0, -0.025f, -0.378f}, {0, 0, 0}, polymer);
+  part("Magazine", meshes::Box({0.035f, 0.08f, 0.06f}), {0, -0.065f, 0.05f}, {0, 0, 0}, color * 0.7f);
+  // The bolt sits in the receiver's right side; its handle sticks out to the right with a knob.
+  GameObject* bolt = GameObject::Create("Bolt", root->transform());
+  bolt->layer = layer;
+  bolt->transform()->localPosition = Vec3(0.028f, 0.018f, -0.07f);
+  part("BoltBody", meshes::Box({0.016f, 0.02f, 0.09f}), {0, 0, 0}, {0, 0, 0}, steel * 1.2f,
+       bolt->transform());
+  part("BoltHandle", meshes::Cylinder(0.006f, 0.05f, 6), {0.025f, 0, -0.03f}, {0, 0, 90}, steel * 1.2f,
+       bolt->transform());
+  part("BoltKnob", meshes::Sphere(0.012f, 8, 6), {0.05f, 0, -0.03f}, {0, 0, 0}, polymer, bolt->transform());
   GameObject* muzzle = GameObject::Create("Muzzle", root->transform());
   muzzle->layer = layer;
   muzzle->transform()->localPosition = Vec3(0, 0.012f, 0.66f);
@@ -72,6 +90,44 @@ void FpsWeapon::Awake() {
   if (FpsPlayer* p = player_.get()) sights_ = p->GetComponentInChildren<IronSights>(true);
   ResetAmmo();
   restPos_ = transform()->localPosition;
+  restRot_ = transform()->localRotation;
+  if (Transform* b = transform()->Find("Bolt")) boltRest_ = b->localPosition;
+}
+
+double FpsWeapon::boltCycleTime() const {
+  // Quick enough to be done before the next shot is allowed, never a blur.
+  double interval = settings.fireRate > 0 ? 1.0 / settings.fireRate : 1.0;
+  return std::clamp(interval * 0.75, 0.08, 0.55);
+}
+
+void FpsWeapon::CycleBolt(double now) {
+  // The recoil settles for a moment before the hand works the bolt.
+  const double settle = settings.boltAction ? 0.08 : 0.0;
+  double p = (now - lastShot_ - settle) / boltCycleTime();
+  auto ramp = [](double a, double b, double x) {
+    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+    return static_cast<float>(t * t * (3 - 2 * t));
+  };
+  float lift = 0, travel = 0;
+  if (p >= 0 && p < 1) {
+    if (settings.boltAction) {
+      lift = ramp(0, 0.2, p) * (1 - ramp(0.8, 1, p));
+      travel = ramp(0.2, 0.45, p) * (1 - ramp(0.55, 0.8, p));
+    } else {
+      travel = ramp(0, 0.4, p) * (1 - ramp(0.5, 1, p));
+    }
+  }
+  boltTravel_ = travel;
+  Transform* bolt = transform()->Find("Bolt");
+  if (bolt) {
+    bolt->localPosition = boltRest_ + Vec3(0, 0, -0.07f * travel);
+    bolt->localRotation = math::Euler(0, 0, 70 * lift);
+  }
+  // The case leaves as the bolt reaches the back of its travel.
+  if (!caseOut_ && p >= (settings.boltAction ? 0.45 : 0.4)) {
+    caseOut_ = true;
+    HitEffects::SpentCase(bolt ? bolt : transform(), gameObject()->layer);
+  }
 }
 
 void FpsWeapon::ResetAmmo() {
@@ -163,8 +219,7 @@ void FpsWeapon::ApplyHit(const RaycastHit& hit, float damage) {
   }
   if (Rigidbody* rb = hit.rigidbody; rb && !rb->isKinematic)
     rb->AddForce(-hit.normal * damage * 0.05f, ForceMode::Impulse);
-  HitEffects::ImpactMark(hit.point, hit.normal);
-  HitEffects::DustPuff(hit.point, hit.normal);
+  HitEffects::Impact(hit.point, hit.normal, impactSurface ? impactSurface(hit) : ImpactSurface::Stone);
 }
 
 void FpsWeapon::Shoot(double at) {
@@ -185,6 +240,8 @@ void FpsWeapon::Shoot(double at) {
   HitEffects::MuzzleFlash(m, gameObject()->layer);
   if (player_) player_->AddRecoil(settings.recoil);
   kick_ = 1;
+  lastShot_ = at;
+  caseOut_ = false;
   fired.Invoke(hit);
   if (clip <= 0 && reserve > 0) BeginReload(at);
 }
@@ -196,9 +253,12 @@ void FpsWeapon::Update() {
   }
   double now = Time::timeAsDouble();
   float dt = Time::deltaTime();
-  // The weapon model kicks back on each shot and settles.
-  kick_ = std::max(0.0f, kick_ - dt * 10);
-  transform()->localPosition = restPos_ + Vec3(0, 0, -0.05f * kick_);
+  // The weapon model kicks back and up on each shot and settles, then the bolt cycles.
+  kick_ = std::max(0.0f, kick_ - dt * 8);
+  float k = kick_ * kick_;
+  transform()->localPosition = restPos_ + Vec3(0, 0.012f * k, -0.06f * k);
+  transform()->localRotation = restRot_ * math::Euler(-7 * k, 0, 0);
+  CycleBolt(now);
 
   if (meleeActive_ && now + kEps >= meleeEnd_) meleeActive_ = false;
   if (reloading_ && now + kEps >= reloadStart_ + settings.reloadTime) FinishReload();

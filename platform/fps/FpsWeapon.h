@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/fps/HitEffects.h"
 #include "platform/fps/HitZone.h"
 #include "platform/fps/WeaponSettings.h"
 #include "platform/physics/RaycastHit.h"
@@ -41,6 +42,11 @@ class FpsWeapon : public Component {
   double reloadStartedAt() const { return reloadStart_; }
   bool meleeActive() const { return meleeActive_; }
   int shotsFired() const { return shots_; }
+  // How far the bolt is drawn back after the last shot, 0 home to 1 fully back; it cycles in game time
+  // from a moment after each shot.
+  float boltTravel() const { return boltTravel_; }
+  // Seconds of game time the bolt takes to cycle after a shot.
+  double boltCycleTime() const;
   // This frame's aim ray.
   bool aimHit(RaycastHit& out) const;
   const RaycastHit* currentHit() const { return hasHit_ ? &hit_ : nullptr; }
@@ -52,8 +58,12 @@ class FpsWeapon : public Component {
   // Fills clip and reserve from the settings.
   void ResetAmmo();
 
+  // What a round that struck scenery looks like where it landed; the game tells it per hit. Unset is
+  // stone.
+  std::function<ImpactSurface(const RaycastHit&)> impactSurface;
+
   // Builds a weapon object (tagged "Weapon", on the weapon layer, with a code-made rifle model and a
-  // "Muzzle" point) under the player's view.
+  // "Muzzle" point) under the player's view; `color` is the receiver's and magazine's finish.
   static FpsWeapon* Build(FpsPlayer* player, const WeaponSettings& settings,
                           Vec4 color = Vec4(0.2f, 0.2f, 0.22f, 1));
 
@@ -85,8 +95,15 @@ class FpsWeapon : public Component {
   bool meleeActive_ = false;
   double meleeEnd_ = 0;
   int shots_ = 0;
+  void CycleBolt(double now);
+
   Vec3 restPos_{0};
+  Quat restRot_{1, 0, 0, 0};
   float kick_ = 0;
+  double lastShot_ = -1e9;
+  bool caseOut_ = true;
+  float boltTravel_ = 0;
+  Vec3 boltRest_{0};
 };
 
 }  // namespace ls

@@ -20,7 +20,10 @@ struct WeaponSettings {
   bool singleShot = false;
   float zoomedFov = 20;  // vertical degrees while zoomed
   float recoil = 1.5f;   // degrees the view kicks up per shot
-  bool melee = false;    // a close-range weapon: strikes instead of shooting
+  // After each shot the bolt is worked by hand (lifted, drawn, pushed home, lowered); otherwise it
+  // only runs back and forward by itself. Either way the spent case leaves at its rearmost point.
+  bool boltAction = true;
+  bool melee = false;  // a close-range weapon: strikes instead of shooting
   float meleeRange = 2;
   float meleeTime = 0.5f;
 };

@@ -1,6 +1,10 @@
 // The templates a mission scene instantiates while it plays.
 #include "scenes/MissionTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/Button.h"
@@ -20,6 +24,49 @@
 namespace ls {
 
 namespace {
+
+// A solid of revolution about +z from (radius, z) pairs, nose last, with a closed base.
+std::shared_ptr<Mesh> Lathe(const std::vector<Vec2>& profile, int segments, const char* name) {
+  auto m = std::make_shared<Mesh>();
+  m->name = name;
+  const float tau = 6.2831853f;
+  for (size_t i = 0; i < profile.size(); ++i)
+    for (int j = 0; j <= segments; ++j) {
+      float a = tau * static_cast<float>(j) / static_cast<float>(segments);
+      m->positions.push_back({profile[i].x * std::cos(a), profile[i].x * std::sin(a), profile[i].y});
+      m->uvs.push_back({static_cast<float>(j) / static_cast<float>(segments),
+                        static_cast<float>(i) / static_cast<float>(profile.size() - 1)});
+    }
+  auto at = [&](size_t i, int j) { return static_cast<uint32_t>(i * (segments + 1) + j); };
+  for (size_t i = 0; i + 1 < profile.size(); ++i)
+    for (int j = 0; j < segments; ++j)
+      m->indices.insert(m->indices.end(),
+                        {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
+  // The flat base, facing back.
+  uint32_t centre = static_cast<uint32_t>(m->positions.size());
+  m->positions.push_back({0, 0, profile.front().y});
+  m->uvs.push_back({0.5f, 0});
+  for (int j = 0; j < segments; ++j) m->indices.insert(m->indices.end(), {centre, at(0, j + 1), at(0, j)});
+  m->RecalculateNormals();
+  return m;
+}
+
+std::shared_ptr<Mesh> BulletMesh() {
+  // Boat tail, shank, then a tangent ogive to a small flat point; metres at twice the real size.
+  std::vector<Vec2> profile = {{0.0062f, -0.032f}, {0.0078f, -0.022f}, {0.0078f, 0.0f}};
+  for (int k = 1; k <= 6; ++k) {
+    float t = static_cast<float>(k) / 6;
+    profile.push_back({0.0078f * std::pow(1 - t, 0.55f) + 0.0005f * t, 0.032f * t});
+  }
+  return Lathe(profile, 12, "Bullet");
+}
+
+std::shared_ptr<Mesh> TrailMesh() {
+  // A long thin cone that fades to nothing three metres back.
+  auto m = Lathe({{0.0001f, -3.0f}, {0.0025f, -0.6f}, {0.0035f, -0.04f}}, 6, "Trail");
+  for (const Vec3& p : m->positions) m->colors.push_back({1, 1, 1, std::clamp(1 + p.z / 3.0f, 0.0f, 1.0f)});
+  return m;
+}
 
 using Ui = MissionUi;
 
@@ -174,19 +221,23 @@ void MissionTemplates::Register() {
     return p->gameObject();
   });
 
-  // The filmed bullet: a brass round with its own follow camera.
+  // The filmed bullet: a rifle bullet with its trail and its own follow camera.
   Templates::Register(ShootBullet::kTemplate, [](Transform* parent) {
     GameObject* root = GameObject::Create("BulletNew2", parent);
     auto* script = root->AddComponent<BulletScript>();
     GameObject* model = GameObject::Create("Model", root->transform());
-    GameObject* casing = SceneryBlocks::MeshPiece(
-        model->transform(), "Casing", meshes::Cylinder(0.02f, 0.09f, 10), {0, 0, 0}, {0.78f, 0.6f, 0.25f, 1});
-    casing->transform()->localRotation = math::Euler(90, 0, 0);
-    GameObject* tip = SceneryBlocks::MeshPiece(model->transform(), "Tip", meshes::Sphere(0.02f, 10, 6),
-                                               {0, 0, 0.05f}, {0.55f, 0.35f, 0.2f, 1});
-    tip->transform()->localScale = Vec3(1, 1, 1.8f);
+    // Twice a real rifle bullet's size so the film reads: a copper-jacketed spitzer with a boat tail,
+    // nose forward along +z, and a thin fading trail of disturbed air behind it.
+    SceneryBlocks::MeshPiece(model->transform(), "Bullet", BulletMesh(), {0, 0, 0}, {0.85f, 0.5f, 0.3f, 1});
+    GameObject* trail = SceneryBlocks::MeshPiece(model->transform(), "Trail", TrailMesh(), {0, 0, 0},
+                                                 {0.9f, 0.92f, 1, 0.18f});
+    auto* look = trail->GetComponent<MeshRenderer>();
+    look->material.unlit = true;
+    look->material.transparent = true;
+    look->material.doubleSided = true;
+    look->castShadows = false;
     GameObject* camGo = GameObject::Create("FollowCamera", root->transform());
-    camGo->transform()->localPosition = Vec3(-0.15f, 0, -0.35f);
+    camGo->transform()->localPosition = Vec3(-0.05f, 0.012f, -0.14f);
     auto* cam = camGo->AddComponent<Camera>();
     cam->depth = 30;
     cam->nearClipPlane = 0.01f;

@@ -49,7 +49,12 @@ uintmax_t SaveBytes(const fs::path& dir) {
 
 TEST(SoakTest, MemoryAndTheSaveStayBoundedOverHoursOfPlay) {
   const char* env = std::getenv("LONGSHOT_SOAK_HOURS");
-  const double hours = env ? std::atof(env) : 0.4;
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr double kDefaultHours = 0.1;  // the sanitizer build runs several times slower
+#else
+  constexpr double kDefaultHours = 0.4;
+#endif
+  const double hours = env ? std::atof(env) : kDefaultHours;
   const double settled = std::min(1.0, hours / 4);
   std::string pattern = (fs::temp_directory_path() / "longshot-soak-XXXXXX").string();
   const fs::path dir = mkdtemp(pattern.data());

@@ -38,8 +38,8 @@ TEST_F(CameraTest, NarrowWindowsKeepTheWidthSeenAtTheKeptAspect) {
     float aspect;
     bool widened;
   };
-  for (Case k : {Case{4.0f / 3.0f, true}, Case{5.0f / 4.0f, true}, Case{1.0f, true}, Case{16.0f / 10.0f, true},
-                 Case{wide, false}, Case{21.0f / 9.0f, false}}) {
+  for (Case k : {Case{4.0f / 3.0f, true}, Case{5.0f / 4.0f, true}, Case{1.0f, true},
+                 Case{16.0f / 10.0f, true}, Case{wide, false}, Case{21.0f / 9.0f, false}}) {
     SCOPED_TRACE(k.aspect);
     const float top = TopEdge(menu, k.aspect);
     if (k.widened) {

@@ -47,6 +47,7 @@ class Player {
   void Act() {
     Log::Clear();
     allowedErrors_ = false;
+    askedError_.clear();
     int pick = Int(0, 99);
     if (pick < 40) {
       ClickSomething();
@@ -183,6 +184,9 @@ class Player {
   void ChangeScene() {
     auto names = Engine::SceneNames();
     if (names.empty()) return;
+    // A jump straight into a mission scene plays the mission the save has selected, which that scene may
+    // not have (as `--scene` does): the error it logs is the one this action asked for.
+    askedError_ = "mission scene has no set-up for mission ";
     app_.engine().LoadScene(names[static_cast<size_t>(Int(0, static_cast<int>(names.size()) - 1))]);
     Frames(Int(1, 120));
   }
@@ -231,7 +235,8 @@ class Player {
               std::to_string(diamonds->Diamond()));
     }
     for (const LogEntry& e : Log::Entries())
-      if (e.level == LogLevel::Error && !allowedErrors_) {
+      if (e.level == LogLevel::Error && !allowedErrors_ &&
+          (askedError_.empty() || e.text.rfind(askedError_, 0) != 0)) {
         Fault(scene + ": error logged: " + e.text);
         allowedErrors_ = true;  // one report per action
       }
@@ -242,6 +247,7 @@ class Player {
   std::mt19937_64 rng_;
   int actions_ = 0;
   bool allowedErrors_ = false;
+  std::string askedError_;  // an error the current action asks for by its nature
   std::set<std::string> scenes_;
   std::vector<std::string> faults_;
 };

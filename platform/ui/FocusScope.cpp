@@ -5,6 +5,19 @@
 #include "platform/ui/Button.h"
 
 namespace ls {
+namespace {
+unsigned modalChanges = 0;
+}  // namespace
+
+unsigned FocusScope::ModalChanges() { return modalChanges; }
+
+void FocusScope::OnEnable() {
+  if (modal) ++modalChanges;
+}
+
+void FocusScope::OnDisable() {
+  if (modal) ++modalChanges;
+}
 
 FocusScope* FocusScope::On(GameObject* object, bool modal, Button* cancel, Component* initial) {
   if (!object) return nullptr;

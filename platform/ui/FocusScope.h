@@ -26,6 +26,14 @@ class FocusScope : public Component {
 
   // Gives `object` a scope (or updates the one it has).
   static FocusScope* On(GameObject* object, bool modal, Button* cancel, Component* initial = nullptr);
+  // Counts modal scopes opening and closing, so the navigation sees a popup come and go without
+  // walking the interface every frame.
+  static unsigned ModalChanges();
+
+  // Called once the object is active and the component enabled; counts a modal scope opening.
+  void OnEnable() override;
+  // Called on deactivation or destruction; counts a modal scope closing.
+  void OnDisable() override;
 };
 
 }  // namespace ls

@@ -17,8 +17,9 @@ namespace {
 
 struct NavState {
   Handle<Component> focused;
-  Handle<FocusScope> scope;  // the modal scope the focus was placed in (null: the screens)
-  bool hadScope = false;     // whether `scope` was set, so a closed popup reads as a change
+  Handle<FocusScope> scope;   // the modal scope the focus was placed in (null: the screens)
+  bool hadScope = false;      // whether `scope` was set, so a closed popup reads as a change
+  unsigned modalChanges = 0;  // FocusScope::ModalChanges() when the focus was last placed
   bool ring = false;
   bool consumed = false;
   bool keysTaken = false;
@@ -96,6 +97,13 @@ bool RunBack(FocusScope* s) {
   return false;
 }
 
+bool AnyNavigationKeyDown() {
+  for (const char* key : {"Escape", "Space", "Tab", "Down", "Up", "Right", "Left", "Pad Down", "Pad Up",
+                          "Pad Right", "Pad Left"})
+    if (Input::GetKeyDown(key)) return true;
+  return Input::GetButtonDown("Back") || Input::GetButtonDown("Submit");
+}
+
 // The screens' own scopes, topmost first.
 std::vector<FocusScope*> ScreenScopes() {
   std::vector<FocusScope*> out;
@@ -134,7 +142,8 @@ Component* UiNavigator::Focused() {
     return c &&
            std::any_of(targets.begin(), targets.end(), [&](const UiNode& n) { return FocusableOf(n) == c; });
   };
-  bool scopeChanged = modal != st.scope.get() || (st.hadScope && !modal);
+  bool scopeChanged =
+      modal != st.scope.get() || (st.hadScope && !modal) || st.modalChanges != FocusScope::ModalChanges();
   if (scopeChanged || !focusable(st.focused.get())) {
     Component* start = nullptr;
     if (modal) {
@@ -150,6 +159,7 @@ Component* UiNavigator::Focused() {
     st.focused = start;
     st.scope = modal;
     st.hadScope = modal != nullptr;
+    st.modalChanges = FocusScope::ModalChanges();
   }
   return st.focused.get();
 }
@@ -158,6 +168,7 @@ void UiNavigator::SetFocus(Component* widget) {
   S().focused = widget;
   S().scope = ModalScope();
   S().hadScope = S().scope.get() != nullptr;
+  S().modalChanges = FocusScope::ModalChanges();
 }
 
 bool UiNavigator::ringVisible() { return S().ring; }
@@ -211,6 +222,14 @@ void UiNavigator::Step() {
   st.consumed = false;
   // A field with the typing focus keeps its keys (the backend sends them to it), and so does a rebinding.
   if (UiEvents::focusedField() || st.keysTaken) return;
+  // While the ring is hidden (the mouse in use) a frame that presses nothing the navigation reads skips
+  // the walk over the whole interface; once keys are in use the focus is checked every frame.
+  Vec2 stick{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
+  auto pushed = [](float now, float before) { return std::abs(now) > 0.5f && std::abs(before) <= 0.5f; };
+  if (!st.ring && !pushed(stick.x, st.stick.x) && !pushed(stick.y, st.stick.y) && !AnyNavigationKeyDown()) {
+    st.stick = stick;
+    return;
+  }
   bool anyScope = false;
   for (const UiNode& n : UiTree::Collect())
     if (ActiveScope(n)) anyScope = true;
@@ -245,9 +264,7 @@ void UiNavigator::Step() {
     moved = true;
   }
   // The left stick steps once each time it is pushed past half way.
-  Vec2 stick{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
   if (!moved) {
-    auto pushed = [](float now, float before) { return std::abs(now) > 0.5f && std::abs(before) <= 0.5f; };
     if (pushed(stick.y, st.stick.y)) {
       Navigate(stick.y < 0 ? Move::Next : Move::Previous);  // down the screen is Vertical-
     } else if (pushed(stick.x, st.stick.x)) {

@@ -38,12 +38,13 @@ void Build() {
   c->clearFlags = CameraClear::SolidColor;
   c->backgroundColor = kBackground;
   c->fieldOfView = 40;
+  c->keepWidthAspect = 16.0f / 9.0f;  // the canvas keeps 16:9 inside any window; so does the model
   GameObject* light = GameObject::Create("Directional Light");
   light->transform()->SetEulerAngles({45, -30, 0});
   light->AddComponent<Light>();
-  // The model sits in front of the resting camera, a little below the screen's middle.
+  // The model sits in front of the resting camera, just above the category buttons.
   GameObject* location = GameObject::Create("WeaponLocation");
-  location->transform()->localPosition = {0, -0.05f, 1.5f};
+  location->transform()->localPosition = {0, 0.02f, 1.5f};
 
   GameObject* screen = GameObject::Create("Loadout");
   auto* l = screen->AddComponent<mu_Loadout>();

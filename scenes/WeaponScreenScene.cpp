@@ -78,6 +78,7 @@ void BuildStage(WeaponsScreenController* screen) {
   cam->transform()->localPosition = screen->TargetPos;
   auto* c = cam->AddComponent<ls::Camera>();
   c->fieldOfView = 40;
+  c->keepWidthAspect = 16.0f / 9.0f;  // the canvas keeps 16:9 inside any window; so does the model
   c->nearClipPlane = 5;
   c->farClipPlane = 5000;
   c->clearFlags = CameraClear::Skybox;

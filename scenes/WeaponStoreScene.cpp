@@ -32,6 +32,7 @@ void Build() {
   c->clearFlags = CameraClear::SolidColor;
   c->backgroundColor = kBackground;
   c->fieldOfView = 35;
+  c->keepWidthAspect = 16.0f / 9.0f;  // the canvas keeps 16:9 inside any window; so does the model
   cam->transform()->localPosition = {0, 1.05f, -2.4f};
   cam->transform()->SetEulerAngles({4, 0, 0});
   GameObject* light = GameObject::Create("Directional Light");

@@ -34,12 +34,19 @@ Mat4 Camera::ViewMatrix() const {
   return flip * glm::inverse(world);
 }
 
+float Camera::VerticalFovRadians(float aspect) const {
+  const float fov = fieldOfView * math::Deg2Rad;
+  aspect = std::max(aspect, 0.01f);
+  if (keepWidthAspect <= 0 || aspect >= keepWidthAspect) return fov;
+  return 2 * std::atan(std::tan(fov * 0.5f) * keepWidthAspect / aspect);
+}
+
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-  return glm::perspective(fieldOfView * math::Deg2Rad, std::max(aspect, 0.01f), nearClipPlane, farClipPlane);
+  return glm::perspective(VerticalFovRadians(aspect), std::max(aspect, 0.01f), nearClipPlane, farClipPlane);
 }
 
 void Camera::ViewportPointToRay(Vec2 vp, float aspect, Vec3& origin, Vec3& direction) const {
-  float t = std::tan(fieldOfView * math::Deg2Rad * 0.5f);
+  float t = std::tan(VerticalFovRadians(aspect) * 0.5f);
   Vec3 local((vp.x * 2 - 1) * t * aspect, (vp.y * 2 - 1) * t, 1);
   origin = transform()->position();
   direction = glm::normalize(transform()->rotation() * local);

@@ -498,7 +498,7 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   glDisable(GL_CULL_FACE);
 
   Frustum frustum(viewProj);
-  const float tanHalfFov = std::tan(cam->fieldOfView * math::Deg2Rad * 0.5f);
+  const float tanHalfFov = std::tan(cam->VerticalFovRadians(static_cast<float>(w) / h) * 0.5f);
   // Renderers that look alike (same mesh, texture, lighting) are drawn together as instances: on
   // llvmpipe the cost of a draw call is far above the cost of a few more vertices.
   struct Key {

@@ -29,6 +29,16 @@ Button* ButtonOf(const Levels& level) {
   GameObject* lock = level.lockImg.get();
   return lock ? lock->GetComponentInParent<Button>() : nullptr;
 }
+// The first mission of a mode, or one whose predecessor in `group` is completed.
+bool UnlockedIn(const MissionGroupPtr& group, const MissionPtr& mission) {
+  if (!mission) return false;
+  if (mission->Id == 0) return true;
+  if (!group) return false;
+  const auto& missions = group->Missions;
+  int64_t before = int64_t{mission->Id} - 1;
+  return before >= 0 && before < static_cast<int64_t>(missions.size()) &&
+         missions[static_cast<size_t>(before)]->Completed;
+}
 RectTransform* RectOf(const Handle<GameObject>& go) {
   GameObject* g = go.get();
   return g ? g->GetComponent<RectTransform>() : nullptr;
@@ -120,6 +130,14 @@ void MissionScreenController::OpenMode(int id) {
 // ---- start, back, popups, videos ----
 
 void MissionScreenController::StartGame() {
+  // What gets played is the levels manager's selection, so that is what must be open; a button left
+  // usable by a stale panel cannot go round the lock.
+  if (LevelsManager* levels = LevelsMngr.get();
+      levels && !UnlockedIn(levels->ActiveMissionGroup(), levels->ActiveMission())) {
+    Log::Info("Start refused: the selected mission is locked");
+    RefreshStartButtons();
+    return;
+  }
   EnergyManager* energy = EnergyMngr.get();
   if (energy && energy->Energy() > 0) {
     energy->PlayGame();
@@ -174,6 +192,10 @@ void MissionScreenController::UpdateCity(const CityPtr& city) {
   if (!rect) rect = map->AddComponent<RectTransform>();
   Vec2 at{0, 0};
   std::erase_if(Maps, [](const Handle<GameObject>& m) { return !m; });
+  // Maps on their way out belong to the city left behind: their mode buttons take no more clicks.
+  for (const Handle<GameObject>& m : Maps)
+    if (GameObject* old = m.get())
+      for (Button* b : old->GetComponentsInChildren<Button>(true)) b->interactable = false;
   if (!Maps.empty())
     if (RectTransform* last = RectOf(Maps.back())) at = last->anchoredPosition + Vec2{kMapEntryOffset, 0};
   rect->SetStretch();
@@ -244,13 +266,7 @@ void MissionScreenController::UpdateButtons() {
 }
 
 bool MissionScreenController::IsUnlocked(const MissionPtr& mission) const {
-  if (!mission) return false;
-  if (mission->Id == 0) return true;
-  if (!ActiveMissionGroup) return false;
-  const auto& missions = ActiveMissionGroup->Missions;
-  int64_t before = int64_t{mission->Id} - 1;
-  return before >= 0 && before < static_cast<int64_t>(missions.size()) &&
-         missions[static_cast<size_t>(before)]->Completed;
+  return UnlockedIn(ActiveMissionGroup, mission);
 }
 
 std::string MissionScreenController::LockReason(const MissionPtr& mission) const {

@@ -9,6 +9,7 @@
 #include "platform/clock/LocalDateTime.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreTransaction.h"
 #include "state/Saturate.h"
@@ -16,7 +17,10 @@
 namespace ls {
 namespace {
 
-const ProcessState::Part kResetWait{[] { EnergyManager::RemainingTime = 0; }};
+const ProcessState::Part kResetWait{[] {
+  EnergyManager::RemainingTime = 0;
+  EnergyManager::RemainingSince = 0;
+}};
 
 using Seconds = std::chrono::duration<double>;
 
@@ -36,6 +40,16 @@ int RoundHalfEven(double v) {
 
 }  // namespace
 
+void EnergyManager::SetRemaining(int seconds) {
+  RemainingTime = seconds;
+  RemainingSince = Time::realtimeSinceStartup();
+}
+
+int EnergyManager::SecondsLeft() {
+  const double gone = std::floor(Time::realtimeSinceStartup() - RemainingSince);
+  return static_cast<int>(std::max(0.0, RemainingTime - std::max(0.0, gone)));
+}
+
 std::string EnergyManager::NowText() { return LocalDateTime::Format(Clock::Current().Now()); }
 
 void EnergyManager::Awake() {
@@ -51,7 +65,7 @@ void EnergyManager::SetEnergy(int value) {
   _energy = value;
   if (value >= MaxEnergy) {
     CancelInvoke();
-    RemainingTime = 0;
+    SetRemaining(0);
     Prefs::SetString(kAnchorKey, kNoAnchor);
     value = MaxEnergy;
     _energy = MaxEnergy;
@@ -118,7 +132,7 @@ void EnergyManager::CheckEnergyAddByTime() {
   if (_energy < MaxEnergy) {
     CancelInvoke();
     float wait = static_cast<float>((interval - remainder) * 60.0);
-    RemainingTime = RoundHalfEven(wait);
+    SetRemaining(RoundHalfEven(wait));
     Invoke("AddEnergyByTime", wait, [this] { AddEnergyByTime(); });
   }
 }
@@ -139,7 +153,7 @@ void EnergyManager::AddEnergyByTime() {
     Prefs::SetString(kAnchorKey, InstantText(now));
   }
   if (_energy < MaxEnergy) {
-    RemainingTime = RoundHalfEven(static_cast<float>(interval * 60.0));
+    SetRemaining(RoundHalfEven(static_cast<float>(interval * 60.0)));
     Invoke("AddEnergyByTime", interval * 60.0, [this] { AddEnergyByTime(); });
   } else {
     Prefs::DeleteKey(kAnchorKey);

@@ -23,8 +23,15 @@ class EnergyManager : public Component {
   float EnergyAddInterval = 10.0f;  // wall-clock minutes per point
   int MaxEnergy = 5;
   EnergyDelegate EnergyChanged;
-  // Seconds to the next point, for the countdown labels; 0 while full.
+  // Seconds to the next point as of RemainingSince, for the countdown labels; 0 while full.
   static inline int RemainingTime = 0;
+  // The real time (Time::realtimeSinceStartup) RemainingTime was counted from.
+  static inline double RemainingSince = 0;
+  // Sets the wait to the next point as of now.
+  static void SetRemaining(int seconds);
+  // Seconds to the next point now, never below 0: worked out from the wait and the real time gone since,
+  // so every label shows the same and none counts it down.
+  static int SecondsLeft();
 
   int Energy() const { return _energy; }
   // Caps at MaxEnergy (cancelling the refill and clearing the anchor); no lower bound.

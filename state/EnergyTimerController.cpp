@@ -1,7 +1,6 @@
 // Energy countdown label.
 #include "state/EnergyTimerController.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "platform/engine/Runtime.h"
@@ -19,13 +18,14 @@ std::string EnergyTimerController::GetTimeText(int time) {
 }
 
 void EnergyTimerController::Update() {
-  int s = static_cast<int>(std::floor(Time::realtimeSinceStartup()));
-  if (s == prevSec) return;
+  // Read, never counted down here: every bar made on a screen change shows the same time.
+  const int left = EnergyManager::SecondsLeft();
+  if (left == prevSec) return;
   Text* t = label.get();
   if (!t) t = GetComponent<Text>();
-  if (t) t->text = EnergyManager::RemainingTime <= 0 ? "" : GetTimeText(EnergyManager::RemainingTime);
-  --EnergyManager::RemainingTime;
-  prevSec = static_cast<int>(std::floor(Time::realtimeSinceStartup()));
+  if (!t) return;
+  t->text = left <= 0 ? "" : GetTimeText(left);
+  prevSec = left;
 }
 
 }  // namespace ls

@@ -14,12 +14,13 @@ class EnergyTimerController : public Component {
  public:
   // The label written; the one on this object when not set.
   Handle<Text> label;
-  int prevSec = 0;
+  // The seconds last shown; -1 until the first frame.
+  int prevSec = -1;
 
   // "M:SS": minutes without leading zeros, seconds with two digits.
   static std::string GetTimeText(int time);
 
-  // Once per real second: shows the time left and counts the shared remaining time down.
+  // Every frame: shows the manager's time left when it changed.
   void Update() override;
 };
 

@@ -325,27 +325,41 @@ TEST_F(EnergyTest, TimeTextAndCountdownLabel) {
   } cases[] = {{0, "0:00"}, {59, "0:59"}, {65, "1:05"}, {600, "10:00"}, {3599, "59:59"}, {3600, "60:00"}};
   for (auto c : cases) EXPECT_EQ(EnergyTimerController::GetTimeText(c.time), c.text) << c.time;
 
-  GameObject* go = GameObject::Create("Countdown");
-  auto* label = go->AddComponent<Text>();
-  go->AddComponent<EnergyTimerController>();
-  EnergyManager::RemainingTime = 2;
+  auto label = [](const char* name) {
+    GameObject* go = GameObject::Create(name);
+    auto* text = go->AddComponent<Text>();
+    go->AddComponent<EnergyTimerController>();
+    return text;
+  };
+  Text* first = label("Countdown");
+  EnergyManager::SetRemaining(3);
+  Frames(1);
+  EXPECT_EQ(first->text, "0:03");
   Seconds(1.05);
-  EXPECT_EQ(label->text, "0:02");
+  EXPECT_EQ(first->text, "0:02");
   Seconds(1);
-  EXPECT_EQ(label->text, "0:01");
+  EXPECT_EQ(first->text, "0:01");
   Seconds(1);
-  EXPECT_EQ(label->text, "") << "nothing once the time has run out";
+  EXPECT_EQ(first->text, "") << "nothing once the time has run out";
   Seconds(3);
-  EXPECT_EQ(label->text, "");
-  EXPECT_LT(EnergyManager::RemainingTime, 0);
+  EXPECT_EQ(first->text, "");
+  EXPECT_EQ(EnergyManager::SecondsLeft(), 0);
   // Real time, not game time: a stopped game still counts down.
-  EnergyManager::RemainingTime = 90;
+  EnergyManager::SetRemaining(90);
   Time::SetTimeScale(0);
+  Seconds(1.05);
+  EXPECT_EQ(first->text, "1:29");
   Seconds(1);
-  EXPECT_EQ(label->text, "1:30");
-  Seconds(1);
-  EXPECT_EQ(label->text, "1:29");
+  EXPECT_EQ(first->text, "1:28");
   Time::SetTimeScale(1);
+  // Each screen change brings a new top bar with its own label: the ones made later, and the ones
+  // still up, show the same time and none of them makes it run faster.
+  Text* second = label("CountdownOfTheNextScreen");
+  Seconds(1);
+  Text* third = label("CountdownOfTheScreenAfter");
+  Seconds(2);
+  for (Text* t : {first, second, third}) EXPECT_EQ(t->text, "1:25") << t->gameObject()->name;
+  EXPECT_EQ(EnergyManager::SecondsLeft(), 85);
 }
 
 }  // namespace

@@ -447,5 +447,39 @@ TEST_F(LevelsTest, LoadingTakesTheSceneOfTheActiveMode) {
   EXPECT_EQ(loading->LevelsMngr.get(), levels);
 }
 
+// Wherever the loading scene was opened from, it goes on: to the active mode's scene, or to the main
+// menu when that names no scene of the game; never waiting for ever.
+TEST_F(LevelsTest, LoadingGoesOnWhereverItWasOpenedFrom) {
+  struct Case {
+    const char* what;
+    bool managersFirst;  // false: opened as the first scene, the managers object made after it
+    const char* modeScene;
+    const char* lands;
+  } cases[] = {
+      {"from the mission screen", true, "SceneB", "SceneB"},
+      {"as the first scene", false, "SceneB", "SceneB"},
+      {"a mode naming no scene", true, "Nowhere", Loading::kFallbackScene},
+      {"as the first scene, a mode naming no scene", false, "Nowhere", Loading::kFallbackScene},
+  };
+  Engine::RegisterScene("SceneB", [] { GameObject::Create("SetB"); });
+  if (!Engine::HasScene(Loading::kFallbackScene))
+    Engine::RegisterScene(Loading::kFallbackScene, [] { GameObject::Create("Menu"); });
+  Engine::RegisterScene("Elsewhere", [] {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.LoadScene("Elsewhere");
+    engine.Frame(1.0 / 60);
+    auto managers = [&] {
+      Make({{{{false}, false, c.modeScene}}});
+      levels->gameObject()->tag = "MainScripts";
+    };
+    if (c.managersFirst) managers();
+    GameObject::Create("Loading")->AddComponent<Loading>();
+    if (!c.managersFirst) managers();
+    for (int i = 0; i < 600 && engine.activeSceneName() == "Elsewhere"; ++i) engine.Frame(1.0 / 60);
+    EXPECT_EQ(engine.activeSceneName(), c.lands);
+  }
+}
+
 }  // namespace
 }  // namespace ls

@@ -356,6 +356,29 @@ TEST_F(MissionScreenTest, TheTopBarsBackClosesAnOpenModeThenLeaves) {
   EXPECT_EQ(engine.activeSceneName(), "WeaponScreen_New");
 }
 
+// A map on its way out takes no clicks, and nothing starts a locked mission, whichever button is pressed.
+TEST_F(MissionScreenTest, ALockedMissionCannotBeStartedThroughTheOldMapDuringTheSlide) {
+  Open({{{{false}}, {{false}}, {{true, false}}}, {{{false}}, {{false}}, {{false, false}}}});
+  Engine::RegisterScene("Loading", [] { GameObject::Create("LoadingSet"); });
+  screen->NextCity();
+  ASSERT_EQ(levels->ActiveCity()->Id, 1);
+  Log::Clear();
+  // The presses of the report: the old map's mode, the mode's second level, its PLAY.
+  for (const char* path :
+       {"Canvas/MapLayer/Map_City0/Mode2", "Canvas/Modes/Mode2/Level1", "Canvas/Modes/Mode2/StartButton"})
+    if (Button* b = ButtonAt(path)) b->Click();
+  // Straight calls as well: the second mission of the new city's mode is locked.
+  levels->ChangeMissionGroup(2);
+  levels->ClickOnMission(1);
+  ASSERT_EQ(levels->ActiveCity()->Id, 1);
+  ASSERT_EQ(levels->ActiveMission()->Id, 1);
+  screen->StartGame();
+  Frames(30);
+  EXPECT_EQ(engine.activeSceneName(), "MissionScreen");
+  EXPECT_FALSE(Log::Contains("Start_Game_Button_MissionScreen"));
+  EXPECT_FALSE(Log::Contains("mode_clicked_2")) << "the old map's mode button took a click";
+}
+
 TEST_F(MissionScreenTest, StartNeedsEnergy) {
   Open({{{{false, false}, false, "Dockside"}}});
   Engine::RegisterScene("Dockside", [] { GameObject::Create("DocksideSet"); });

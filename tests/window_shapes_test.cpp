@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "missions/LevelsManager.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Widgets.h"
 #include "tests/GameFixture.h"
 
@@ -17,6 +18,7 @@ class WindowShapesTest : public GameFixture {
  protected:
   void TearDown() override {
     Display::SetSize({1280, 720});
+    Input::SetTouchActive(false);
     GameFixture::TearDown();
   }
   // An object by path from a root, inactive ones too.
@@ -139,6 +141,16 @@ TEST_F(WindowShapesTest, EveryScreenAndPopupFitsFrom4By3To21By9) {
        [this] { Press("Canvas/BottomMenuPanel/CharactersButton"); }},
       {"loadout", "Loadout", [] {}},
       {"loadout customization", "Loadout", [this] { Press("Canvas/WeaponsWindow/CustomizeButton"); }},
+      {"mission briefing", "PortsideDocks", [] {}},
+      {"mission play, touch controls shown", "PortsideDocks",
+       [this] {
+         Press("Canvas/Briefing/Card/StartButton");
+         Input::SetTouchActive(true);
+         Frames(1);
+       }},
+      {"mission pause popup", "PortsideDocks", popup("PopupPause")},
+      {"mission complete popup", "PortsideDocks", popup("PopupLevelComplete")},
+      {"mission failed popup", "PortsideDocks", popup("PopupLevelFail")},
   };
   const Vec2 sizes[] = {{800, 600}, {1280, 800}, {1280, 720}, {1920, 1080}, {2560, 1080}};
   for (const State& s : states) {
@@ -152,6 +164,8 @@ TEST_F(WindowShapesTest, EveryScreenAndPopupFitsFrom4By3To21By9) {
       Display::SetSize(size);
       Frames(2);
       for (const std::string& p : LayoutProblems()) ADD_FAILURE() << p;
+      // A state with nothing to use would check nothing.
+      EXPECT_FALSE(UsableWidgets().empty());
     }
   }
 }

@@ -83,19 +83,19 @@ void RegisterFrontendCommands() {
       "key NAME: the key NAME (SDL's name: Return, Escape, Down, Tab, F11...; a modifier may lead, as in "
       "Shift+Tab or Alt+Return) goes down and up as a real key press does",
       [](ScriptContext& c, std::string_view a) {
-        std::string spec(Trim(a));
+        std::string chord(Trim(a));
         std::string modifier;
         static const std::pair<const char*, const char*> modifiers[] = {
             {"Shift", "Left Shift"}, {"Alt", "Left Alt"}, {"Ctrl", "Left Ctrl"}};
         for (auto [prefix, key] : modifiers)
-          if (spec.size() > std::strlen(prefix) + 1 && spec.starts_with(prefix) &&
-              spec[std::strlen(prefix)] == '+') {
+          if (chord.size() > std::strlen(prefix) + 1 && chord.starts_with(prefix) &&
+              chord[std::strlen(prefix)] == '+') {
             modifier = key;
-            spec = spec.substr(std::strlen(prefix) + 1);
+            chord = chord.substr(std::strlen(prefix) + 1);
           }
-        std::optional<std::string> key = KeyNames::Canonical(spec);
+        std::optional<std::string> key = KeyNames::Canonical(chord);
         if (!key)
-          return CommandResult::Error("no key '" + spec +
+          return CommandResult::Error("no key '" + chord +
                                       "'; keys are named as SDL names them (Return, Escape, Down, Tab)");
         if (!modifier.empty()) Input::QueueKey(modifier, true);
         Input::QueueKey(*key, true);

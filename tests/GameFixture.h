@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "menus/SettingsPageController.h"
 #include "platform/clock/Clock.h"
@@ -13,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/ui/UiNavigator.h"
 #include "scenes/GameContent.h"
 
@@ -48,6 +50,25 @@ class GameFixture : public ::testing::Test {
     }
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  // An object by path from a root object of the scene, inactive ones too.
+  GameObject* At(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string root = path.substr(0, slash);
+    for (GameObject* r : engine->RootObjects()) {
+      if (r->name != root || r->destroyRequested()) continue;
+      if (slash == std::string::npos) return r;
+      if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+  }
+  // Presses a button as the mouse would; the state is then one frame on.
+  void Press(const std::string& path) {
+    GameObject* go = At(path);
+    ASSERT_NE(go, nullptr) << path;
+    ClickResult r = UiEvents::ClickObject(go);
+    ASSERT_TRUE(r.clicked()) << path << ": " << r.detail;
+    Frames(1);
+  }
   // Loads a scene and runs the frame that builds it.
   void Enter(const std::string& scene) {
     engine->LoadScene(scene);

@@ -28,16 +28,6 @@ class MenuNavigationTest : public GameFixture {
     AppServices::SetQuitHandler(nullptr);
     GameFixture::TearDown();
   }
-  GameObject* At(const std::string& path) {
-    size_t slash = path.find('/');
-    std::string root = path.substr(0, slash);
-    for (GameObject* r : engine->RootObjects()) {
-      if (r->name != root || r->destroyRequested()) continue;
-      if (slash == std::string::npos) return r;
-      if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-    }
-    return nullptr;
-  }
   bool Shown(const std::string& path) {
     GameObject* go = At(path);
     return go && go->activeInHierarchy();
@@ -49,13 +39,6 @@ class MenuNavigationTest : public GameFixture {
     Frames(1);
     Input::QueueKey(key, false);
     if (!modifier.empty()) Input::QueueKey(modifier, false);
-    Frames(1);
-  }
-  void Press(const std::string& path) {
-    GameObject* go = At(path);
-    ASSERT_NE(go, nullptr) << path;
-    ClickResult r = UiEvents::ClickObject(go);
-    ASSERT_TRUE(r.clicked()) << r.detail;
     Frames(1);
   }
   void ToMainMenu() {

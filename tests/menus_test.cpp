@@ -64,16 +64,6 @@ class MenusTest : public GameFixture {
     managers = GameObject::FindWithTag("MainScripts");
     ASSERT_NE(managers, nullptr);
   }
-  GameObject* At(const std::string& path) {
-    size_t slash = path.find('/');
-    std::string root = path.substr(0, slash);
-    for (GameObject* r : engine->RootObjects()) {
-      if (r->name != root || r->destroyRequested()) continue;
-      if (slash == std::string::npos) return r;
-      if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-    }
-    return nullptr;
-  }
   void Click(const std::string& path) {
     GameObject* go = At(path);
     ASSERT_NE(go, nullptr) << path;

@@ -35,23 +35,6 @@ class SettingsPageTest : public GameFixture {
     std::filesystem::remove(file);
     GameFixture::TearDown();
   }
-  GameObject* At(const std::string& path) {
-    size_t slash = path.find('/');
-    std::string root = path.substr(0, slash);
-    for (GameObject* r : engine->RootObjects()) {
-      if (r->name != root || r->destroyRequested()) continue;
-      if (slash == std::string::npos) return r;
-      if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-    }
-    return nullptr;
-  }
-  void Press(const std::string& path) {
-    GameObject* go = At(path);
-    ASSERT_NE(go, nullptr) << path;
-    ClickResult r = UiEvents::ClickObject(go);
-    ASSERT_TRUE(r.clicked()) << r.detail;
-    Frames(1);
-  }
   void Key(const std::string& key, const std::string& modifier = "") {
     if (!modifier.empty()) Input::QueueKey(modifier, true);
     Input::QueueKey(key, true);

@@ -21,25 +21,6 @@ class WindowShapesTest : public GameFixture {
     Input::SetTouchActive(false);
     GameFixture::TearDown();
   }
-  // An object by path from a root, inactive ones too.
-  GameObject* At(const std::string& path) {
-    size_t slash = path.find('/');
-    std::string root = path.substr(0, slash);
-    for (GameObject* r : engine->RootObjects()) {
-      if (r->name != root || r->destroyRequested()) continue;
-      if (slash == std::string::npos) return r;
-      if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-    }
-    return nullptr;
-  }
-  // Presses a button as the mouse would; the state is then one frame on.
-  void Press(const std::string& path) {
-    GameObject* go = At(path);
-    ASSERT_NE(go, nullptr) << path;
-    ClickResult r = UiEvents::ClickObject(go);
-    ASSERT_TRUE(r.clicked()) << r.detail;
-    Frames(1);
-  }
   void Screen(const std::string& scene) {
     engine->LoadScene(scene);
     Seconds(1.2);  // maps and panels slide into place

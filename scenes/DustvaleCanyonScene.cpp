@@ -2,8 +2,8 @@
 // resources/mission-setups.json.
 #include "scenes/DustvaleCanyonScene.h"
 
+#include "scenes/DustvaleKit.h"
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
 
 namespace ls {
 
@@ -17,7 +17,7 @@ void DustvaleCanyonScene::Register() {
   look.sunColor = {1, 0.9f, 0.74f};
   look.sunIntensity = 1.1f;
   MissionSceneKit::RegisterScene("DustvaleCanyon", look,
-                                 [](Transform* world) { MissionScenery::Desert(world, 53, true); });
+                                 [](Transform* world) { DustvaleKit::Desert(world, 53, true); });
 }
 
 }  // namespace ls

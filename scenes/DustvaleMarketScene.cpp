@@ -2,8 +2,8 @@
 // resources/mission-setups.json.
 #include "scenes/DustvaleMarketScene.h"
 
+#include "scenes/DustvaleKit.h"
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
 
 namespace ls {
 
@@ -17,7 +17,7 @@ void DustvaleMarketScene::Register() {
   look.sunColor = {1, 0.95f, 0.82f};
   look.sunIntensity = 1.1f;
   MissionSceneKit::RegisterScene("DustvaleMarket", look,
-                                 [](Transform* world) { MissionScenery::Desert(world, 41, false); });
+                                 [](Transform* world) { DustvaleKit::Desert(world, 41, false); });
 }
 
 }  // namespace ls

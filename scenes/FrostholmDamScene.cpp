@@ -2,8 +2,8 @@
 // resources/mission-setups.json.
 #include "scenes/FrostholmDamScene.h"
 
+#include "scenes/FrostholmKit.h"
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
 
 namespace ls {
 
@@ -18,7 +18,7 @@ void FrostholmDamScene::Register() {
   look.sunColor = {1, 0.86f, 0.72f};
   look.sunIntensity = 0.9f;
   MissionSceneKit::RegisterScene("FrostholmDam", look,
-                                 [](Transform* world) { MissionScenery::Mountain(world, 73, true, false); });
+                                 [](Transform* world) { FrostholmKit::Mountain(world, 73, true, false); });
 }
 
 }  // namespace ls

@@ -2,8 +2,8 @@
 // resources/mission-setups.json.
 #include "scenes/FrostholmPassScene.h"
 
+#include "scenes/FrostholmKit.h"
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
 
 namespace ls {
 
@@ -18,7 +18,7 @@ void FrostholmPassScene::Register() {
   look.sunColor = {1, 0.9f, 0.76f};
   look.sunIntensity = 0.95f;
   MissionSceneKit::RegisterScene("FrostholmPass", look,
-                                 [](Transform* world) { MissionScenery::Mountain(world, 61, false, false); });
+                                 [](Transform* world) { FrostholmKit::Mountain(world, 61, false, false); });
 }
 
 }  // namespace ls

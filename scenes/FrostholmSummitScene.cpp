@@ -2,8 +2,8 @@
 // resources/mission-setups.json.
 #include "scenes/FrostholmSummitScene.h"
 
+#include "scenes/FrostholmKit.h"
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
 
 namespace ls {
 
@@ -18,7 +18,7 @@ void FrostholmSummitScene::Register() {
   look.sunColor = {1, 0.92f, 0.8f};
   look.sunIntensity = 1.05f;
   MissionSceneKit::RegisterScene("FrostholmSummit", look,
-                                 [](Transform* world) { MissionScenery::Mountain(world, 89, false, true); });
+                                 [](Transform* world) { FrostholmKit::Mountain(world, 89, false, true); });
 }
 
 }  // namespace ls

@@ -3,7 +3,7 @@
 #include "scenes/PortsideConvoyScene.h"
 
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
+#include "scenes/PortsideKit.h"
 
 namespace ls {
 
@@ -17,7 +17,7 @@ void PortsideConvoyScene::Register() {
   look.sunColor = {1, 0.78f, 0.56f};
   look.sunIntensity = 1.05f;
   MissionSceneKit::RegisterScene("PortsideConvoy", look,
-                                 [](Transform* world) { MissionScenery::Rooftops(world, 37); });
+                                 [](Transform* world) { PortsideKit::Rooftops(world, 37); });
 }
 
 }  // namespace ls

@@ -3,7 +3,7 @@
 #include "scenes/PortsideDocksScene.h"
 
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
+#include "scenes/PortsideKit.h"
 
 namespace ls {
 
@@ -18,7 +18,7 @@ void PortsideDocksScene::Register() {
   look.sunColor = {1, 0.74f, 0.5f};
   look.sunIntensity = 1.1f;
   MissionSceneKit::RegisterScene("PortsideDocks", look,
-                                 [](Transform* world) { MissionScenery::Harbour(world, 11, false); });
+                                 [](Transform* world) { PortsideKit::Harbour(world, 11, false); });
 }
 
 }  // namespace ls

@@ -3,7 +3,7 @@
 #include "scenes/PortsideNightScene.h"
 
 #include "scenes/MissionSceneKit.h"
-#include "scenes/MissionScenery.h"
+#include "scenes/PortsideKit.h"
 
 namespace ls {
 
@@ -18,7 +18,7 @@ void PortsideNightScene::Register() {
   look.sunColor = {1, 0.55f, 0.35f};
   look.sunIntensity = 0.7f;
   MissionSceneKit::RegisterScene("PortsideNight", look,
-                                 [](Transform* world) { MissionScenery::Harbour(world, 23, true); });
+                                 [](Transform* world) { PortsideKit::Harbour(world, 23, true); });
 }
 
 }  // namespace ls

@@ -88,11 +88,15 @@ screen_script() {
 commit() {  # the commit a binary was built from, when its build folder sits in a checkout
   git -C "$(dirname "$(readlink -f "$1")")" rev-parse --short HEAD 2>/dev/null || echo "$1"
 }
-label() {  # the commit, and the build folder too when another binary comes from the same commit
-  local b same=0
-  for b in "${bins[@]}"; do [ "$(commit "$b")" = "$(commit "$1")" ] && same=$((same + 1)); done
-  if [ $same -gt 1 ]; then echo "$(commit "$1") $(basename "$(dirname "$1")")"; else commit "$1"; fi
-}
+# A build's label: its commit, and its build folder too when another binary comes from the same commit.
+declare -A labels=()
+for b in "${bins[@]}"; do
+  same=0
+  for o in "${bins[@]}"; do if [ "$(commit "$o")" = "$(commit "$b")" ]; then same=$((same + 1)); fi; done
+  labels[$b]=$(commit "$b")
+  if [ $same -gt 1 ]; then labels[$b]+=" $(basename "$(dirname "$b")")"; fi
+done
+label() { echo "${labels[$1]}"; }
 
 # Runs BINARY on SCRIPT with the environment of THREADS; stdout to OUT. Extra environment in the rest.
 run_game() {

@@ -19,7 +19,7 @@ void PortsideKit::Harbour(Transform* world, uint32_t seed, bool night) {
   K::Ground(world, 400, night ? Vec4(0.32f, 0.32f, 0.34f, 1) : Vec4(0.52f, 0.5f, 0.47f, 1), "surface_paving",
             6);
   // The water beyond the quay.
-  K::Block(world, "Water", Vec3(0, -0.3f, 160), Vec3(400, 0.4f, 200), {0.1f, 0.22f, 0.3f, 1}, 0, false);
+  K::Water(world, "Water", Vec3(0, 0.3f, 160), Vec2(400, 200));
   K::Block(world, "QuayEdge", Vec3(0, 0.3f, 60), Vec3(200, 0.6f, 1.5f), {0.3f, 0.3f, 0.3f, 1});
   MissionScenery::Perch(world, 8, {0.42f, 0.34f, 0.3f, 1});
   Vec4 colors[4] = {

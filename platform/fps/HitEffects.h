@@ -30,7 +30,9 @@ class HitEffects {
   static GameObject* ImpactMark(Vec3 point, Vec3 normal);
   // What a round leaves on `surface`: a mark where it can hold one (not snow or water), and a puff
   // ("Dust", in the surface's colour, 0.5 s) with sparks on metal ("Sparks"), splinters on wood
-  // ("Splinters") or a splash on water ("Splash"), each gone within 0.6 s. Returns the puff.
+  // ("Splinters") or a splash on water ("Splash"), each gone within 0.6 s. Returns the puff. The
+  // burst of sparks or splinters differs from one impact to the next, by where and when it struck;
+  // the same point at the same game time throws the same burst.
   static GameObject* Impact(Vec3 point, Vec3 normal, ImpactSurface surface);
   // Blood mist on flesh when blood is on, otherwise a dust puff; gone after half a second.
   static GameObject* FleshHit(Vec3 point, Vec3 normal);

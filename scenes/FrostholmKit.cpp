@@ -28,7 +28,7 @@ void FrostholmKit::Mountain(Transform* world, uint32_t seed, bool dam, bool summ
   if (dam) {
     K::Block(world, "DamWall", Vec3(0, 9, 70), Vec3(90, 18, 6), {0.62f, 0.62f, 0.6f, 1});
     K::Block(world, "DamWalk", Vec3(0, 18.4f, 70), Vec3(90, 0.8f, 8), {0.5f, 0.5f, 0.5f, 1});
-    K::Block(world, "Reservoir", Vec3(0, 15, 115), Vec3(140, 1, 80), {0.15f, 0.3f, 0.42f, 1}, 0, false);
+    K::Water(world, "Reservoir", Vec3(0, 15.5f, 115), Vec2(140, 80), {0.06f, 0.17f, 0.24f});
   }
   if (summit) {
     K::Block(world, "Station", Vec3(0, 4, 74), Vec3(16, 8, 12), {0.55f, 0.2f, 0.15f, 1});

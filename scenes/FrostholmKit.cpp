@@ -118,7 +118,7 @@ void FrostholmKit::Dam(Transform* world, const SightLines& open) {
   P::Railing(world, Vec3(-45, 18.8f, 73.8f), Vec3(45, 18.8f, 73.8f), 1, kSafetyYellow);
   for (float x : {-30.0f, -10.0f, 10.0f, 30.0f}) K::LampPost(world, Vec3(x, 18.8f, 73.4f), 4.5f, false);
   P::GateHouse(world, Vec3(-39, 18.8f, 70));
-  K::Block(world, "Reservoir", Vec3(0, 15, 115), Vec3(140, 1, 80), {0.15f, 0.3f, 0.42f, 1}, 0, false);
+  K::Water(world, "Reservoir", Vec3(0, 15.5f, 115), Vec2(140, 80), {0.06f, 0.17f, 0.24f});
   // The intake towers, each with a footbridge from the crest.
   for (Vec3 tower : {Vec3(-16, 0, 87), Vec3(18, 0, 93)}) {
     P::IntakeTower(world, tower, 23);

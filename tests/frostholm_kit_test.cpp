@@ -182,10 +182,7 @@ TEST_F(FrostholmKitTest, EachSceneBuildsItsPropsInTheCitysSurfaces) {
       Vec3 span = r->mesh->boundsMax() - r->mesh->boundsMin();
       float spans[3] = {span.x, span.y, span.z};
       std::sort(spans, spans + 3);
-      // The reservoir's water is drawn as water, not as one of the kit's surfaces.
-      bool water = r->gameObject()->name == "Reservoir";
-      EXPECT_FALSE(tex.empty() && spans[1] > 20 && !water)
-          << r->gameObject()->name << " is a large plain plane";
+      EXPECT_FALSE(tex.empty() && spans[1] > 20) << r->gameObject()->name << " is a large plain plane";
       if (r->mesh->name == "Lump" || r->mesh->name == "Cone" || r->mesh->name == "Extrusion") ++faceted;
       // The rocks are faceted lumps now, not boxes.
       if (r->transform()->parent() && r->transform()->parent()->gameObject()->name == "Rock") {

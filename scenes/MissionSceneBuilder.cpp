@@ -14,6 +14,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/StandingLight.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -55,6 +56,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std
     GameObject* deck = SceneryBlocks::MeshPiece(base->transform(), "Deck", meshes::Box(Vec3(3, 0.3f, 3)),
                                                 Vec3(0, -0.15f, 0), {0.4f, 0.42f, 0.45f, 1});
     deck->AddComponent<BoxCollider>()->SetSize(Vec3(3, 0.3f, 3));
+    StandingLight::Attach(deck, 0.3f);
     if (spot.ride == 1) {
       auto* tween = base->AddComponent<ValueTween>();
       tween->id = "lift";
@@ -73,6 +75,7 @@ FpsEnemy* BuildEnemy(const EnemySpot& spot, const EnemyTuning& tuning, const std
   }
   FpsEnemy* e = FpsEnemy::Build(name, at, spot.yaw, holder, dress);
   BlobShadow::Attach(e->gameObject(), 0.6f);
+  StandingLight::Attach(e->gameObject(), 1.0f);
   if (spot.ride != 0) e->gameObject()->transform()->localPosition = Vec3(0);
   tuning.Apply(spot.alertness, spot.damageShare, e->difficulty);
   e->patrolPoints = spot.patrol;
@@ -189,6 +192,7 @@ void MissionSceneBuilder::Player() {
   stability_->aimView = view->gameObject();
   pose_ = GameObject::Create("WeaponPose", view);
   pose_->tag = "Weapon";
+  StandingLight::Attach(pose_, 0);
   // Every weapon of the game once, the store's equipped one first, in its skin; the arsenal's selected
   // weapon is carried too.
   weapon_ = Unlok_Wepons::Attach(player_, pose_->transform())->CarrySelected();
@@ -455,6 +459,7 @@ void MissionSceneBuilder::Briefing() {
   title_->bold = true;
   detail_ = Ui::Line(card->transform(), "Detail", "", {0, 0}, {290, 200}, {540, 160}, UiStyle::kBodySize - 4,
                      UiStyle::kMuted, TextAnchor::UpperLeft);
+  detail_->shrinkToFit = true;  // the whole description shows, however long, above the start button
   start_ = UiStyle::MakeButton("StartButton", card->transform(), "Start", {0.5f, 1}, {0, -50}, {260, 64});
   // The keys, beside the card; the controller shows them on the game's first mission.
   GameObject* keys =
@@ -490,6 +495,7 @@ void MissionSceneBuilder::Briefing() {
   tc->viewport = Vec4((1280 - 420) / 1280.0f, (250 - 150) / 720.0f, 380 / 1280.0f, 300 / 720.0f);
   auto* tcs = targetCam->AddComponent<TargetCamScript>();
   tcs->visibleWhile = brief_;
+  tcs->frame = frame;
 }
 
 void MissionSceneBuilder::RateQuestion() {

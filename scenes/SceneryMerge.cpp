@@ -2,11 +2,13 @@
 #include "scenes/SceneryMerge.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Runtime.h"
 #include "platform/render/BakedLamp.h"
+#include "platform/render/BakedLight.h"
 #include "platform/render/LightBaker.h"
 #include "platform/render/Mesh.h"
 
@@ -42,12 +44,12 @@ void SceneryMerge::Merge(GameObject* world) {
     grp.mesh.reset();
   };
   Mat4 toWorld = glm::inverse(world->transform()->localToWorldMatrix());
-  LightBaker baker;
+  auto baker = std::make_shared<LightBaker>();
   for (MeshRenderer* r : world->GetComponentsInChildren<MeshRenderer>(true)) {
     if (!r->mesh) continue;
     Mat4 m = toWorld * r->transform()->localToWorldMatrix();
     bool glows = r->material.emission != Vec3(0);
-    if (!r->material.transparent) baker.AddBox(m, r->mesh->boundsMin(), r->mesh->boundsMax());
+    if (!r->material.transparent) baker->AddBox(m, r->mesh->boundsMin(), r->mesh->boundsMax());
     // Glowing and see-through pieces keep their own renderers (and the renderer's light).
     if (r->material.transparent || glows) continue;
     // Pieces are grouped by surface and by a patch of kPatch metres of ground under their middle: the
@@ -82,7 +84,11 @@ void SceneryMerge::Merge(GameObject* world) {
   }
   for (BakedLamp* lamp : world->GetComponentsInChildren<BakedLamp>(true))
     sky.lamps.push_back({Vec3(toWorld * Vec4(lamp->transform()->position(), 1)), lamp->color, lamp->range});
-  for (MeshRenderer* r : baked) baker.Bake(*r->mesh, sky);
+  for (MeshRenderer* r : baked) baker->Bake(*r->mesh, sky);
+  // Kept for what moves through the scenery: it takes the light of where it stands from the same boxes.
+  auto* kept = world->AddComponent<BakedLight>();
+  kept->baker = std::move(baker);
+  kept->sky = std::move(sky);
 }
 
 }  // namespace ls

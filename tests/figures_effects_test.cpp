@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/Animator.h"
@@ -146,6 +149,44 @@ TEST_F(FiguresTest, ImpactsLookLikeTheSurfaceAndEndInTheirTime) {
     Seconds(8);
     EXPECT_EQ(GameObject::Find("ImpactMark"), nullptr);
   }
+}
+
+TEST_F(FiguresTest, EveryBurstOfSparksIsThrownItsOwnWay) {
+  // The directions and speeds of one impact's bits, in creation order.
+  auto burst = [&](const char* name, Vec3 at, ImpactSurface surface) {
+    HitEffects::Impact(at, {0, 0, -1}, surface);
+    std::vector<Vec3> out;
+    for (auto& o : engine.objects()) {
+      if (o->name != name || o->destroyRequested()) continue;
+      out.push_back(o->template GetComponent<EffectMotion>()->velocity);
+      Destroy(o.get());
+    }
+    return out;
+  };
+  for (auto [name, surface] :
+       {std::pair{"Sparks", ImpactSurface::Metal}, {"Splinters", ImpactSurface::Wood}}) {
+    SCOPED_TRACE(name);
+    Frames(1);
+    std::vector<Vec3> first = burst(name, {0, 1, 5}, surface);
+    std::vector<Vec3> again = burst(name, {0, 1, 5}, surface);
+    std::vector<Vec3> elsewhere = burst(name, {0.4f, 1.2f, 5}, surface);
+    Frames(1);
+    std::vector<Vec3> later = burst(name, {0, 1, 5}, surface);
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(first, again) << "the same point at the same time throws the same burst";
+    EXPECT_NE(first, elsewhere);
+    EXPECT_NE(first, later);
+    // Every bit still leaves the surface it struck (the normal is -z).
+    for (const auto& b : {first, elsewhere, later})
+      for (Vec3 v : b) EXPECT_LT(v.z, 0);
+  }
+  // Over many impacts the bursts' directions cover the circle round the normal, not one fixed star.
+  std::set<int> headings;
+  for (int i = 0; i < 20; ++i)
+    for (Vec3 v : burst("Sparks", {0.1f * i, 1, 5}, ImpactSurface::Metal))
+      headings.insert(static_cast<int>(std::floor((std::atan2(v.y, v.x) + math::kPi) / (math::kPi / 18))));
+  EXPECT_GT(headings.size(), 30u) << "of 36 ten-degree headings";
+  Frames(1);
 }
 
 TEST_F(FiguresTest, EffectsHoldWhileGameTimeStandsAndFadeAsItRuns) {

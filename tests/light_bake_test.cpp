@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/fps/FpsEnemy.h"
+#include "platform/render/BakedLight.h"
 #include "platform/render/LightBaker.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/StandingLight.h"
 #include "tests/GameFixture.h"
 
 namespace ls::testing {
@@ -81,6 +85,125 @@ TEST(LightBakerTest, ASurfaceInsideAWrappingBandIsNotShadowedByIt) {
   EXPECT_EQ(baker.SunVisibility({0, 1.5f, -0.5f}, {0, 0, -1}, glm::normalize(Vec3(0, -1, 1))), 1);
 }
 
+TEST(LightBakerTest, WhatStandsTakesTheLightOfItsSpot) {
+  PillarWorld w;
+  // An awning: a roof 3 m up over x 10..14, nothing around it.
+  w.baker.AddBox(Mat4(1), Vec3(10, 3, -2), Vec3(14, 3.2f, 2));
+  LightBaker::Sky day;
+  day.sunDirection = w.sun;
+  day.sunColor = Vec3(1);
+  day.ambient = Vec3(0.4f);
+  struct Spot {
+    const char* where;
+    Vec3 at;
+    float low, high;
+  };
+  // In full shade only the sky's light is left: about 0.43 of the open 1.41 (sun plus sky) here.
+  const float skyShare = 0.31f;
+  for (const Spot& s : {
+           Spot{"open ground", {-8, 1, 0}, 1, 1},
+           Spot{"in the pillar's shadow", {3, 1, 0}, 0, skyShare},
+           Spot{"under the awning", {13, 1, 0}, 0, skyShare},
+           Spot{"on the shadow's edge", {3, 1, 1.1f}, skyShare + 0.1f, 0.95f},
+       }) {
+    SCOPED_TRACE(s.where);
+    Vec3 t = w.baker.TintAt(s.at, day);
+    EXPECT_GE(t.g, s.low);
+    EXPECT_LE(t.g, s.high);
+    EXPECT_EQ(t.r, t.b) << "white light tints evenly";
+  }
+  EXPECT_GT(w.baker.TintAt({13, 1, 0}, day).g, 0) << "shade keeps the sky light";
+  EXPECT_EQ(w.baker.TintAt({3, 1, 0}, day), w.baker.TintAt({3, 1, 0}, day)) << "same spot, same light";
+
+  // At night a lamp lights what stands near it, within bounds; it colours the light its own way.
+  LightBaker::Sky night;
+  night.sunColor = Vec3(0);
+  night.ambient = Vec3(0.1f);
+  night.lamps.push_back({Vec3(-4, 3, 0), Vec3(1, 0.8f, 0.5f), 10});
+  Vec3 dark = w.baker.TintAt({-4, 1, -12}, night), lit = w.baker.TintAt({-4, 1, -7}, night);
+  EXPECT_EQ(dark, Vec3(1)) << "no lamp in reach: the renderer's own ambient";
+  EXPECT_GT(lit.r, lit.b);
+  EXPECT_GT(lit.b, 1);
+  EXPECT_EQ(w.baker.TintAt({-4, 1, -1}, night).r, LightBaker::kMaxTint) << "right under it, bounded";
+  EXPECT_EQ(w.baker.TintAt({4, 1, 0}, night), Vec3(1)) << "the pillar hides the lamp";
+}
+
+// A figure walks out of the sun into a pillar's shadow on a world that kept its baked light.
+class StandingLightTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    world = GameObject::Create("World");
+    auto baker = std::make_shared<LightBaker>();
+    baker->AddBox(Mat4(1), Vec3(-1, 0, -1), Vec3(1, 4, 1));
+    light = world->AddComponent<BakedLight>();
+    light->baker = baker;
+    light->sky.sunDirection = glm::normalize(Vec3(1, -1, 0));
+    light->sky.sunColor = Vec3(1);
+    light->sky.ambient = Vec3(0.4f);
+    figure = GameObject::Create("Figure");
+    figure->transform()->localPosition = Vec3(-8, 0, 0);
+    body = figure->AddComponent<MeshRenderer>();
+    body->material.color = kCloth;
+    GameObject* blob = GameObject::Create("Blob", figure->transform());
+    shadow = blob->AddComponent<MeshRenderer>();
+    shadow->material.unlit = true;
+    shadow->material.color = {0, 0, 0, 0.5f};
+    GameObject* riding = GameObject::Create("Deck", figure->transform());
+    deck = riding->AddComponent<MeshRenderer>();
+    deck->material.color = kCloth;
+    StandingLight::Attach(riding, 0);
+    standing = StandingLight::Attach(figure, 1);
+  }
+  const Vec4 kCloth{0.8f, 0.6f, 0.4f, 1};
+  GameObject* world = nullptr;
+  GameObject* figure = nullptr;
+  BakedLight* light = nullptr;
+  MeshRenderer* body = nullptr;
+  MeshRenderer* shadow = nullptr;
+  MeshRenderer* deck = nullptr;
+  StandingLight* standing = nullptr;
+};
+
+TEST_F(StandingLightTest, AFigureDarkensInShadeAndRecoversInTheSun) {
+  Frames(1);
+  EXPECT_EQ(body->material.color, kCloth) << "open sun: as the renderer lights it";
+  figure->transform()->localPosition = Vec3(3, 0, 0);
+  Frames(1);
+  float shade = standing->tint().g;
+  EXPECT_LT(shade, 0.5f);
+  EXPECT_NEAR(body->material.color.r, kCloth.r * shade, 1e-6f);
+  EXPECT_EQ(body->material.color.a, 1);
+  EXPECT_EQ(shadow->material.color, Vec4(0, 0, 0, 0.5f)) << "unlit pieces keep their colour";
+  // The deck under it has a light of its own, taken lower down; it is not tinted twice.
+  EXPECT_NEAR(deck->material.color.r, kCloth.r * deck->GetComponent<StandingLight>()->tint().r, 1e-6f);
+
+  // Recoloured while it stands in the shade (a skin put on): the new colour is shaded too.
+  body->material.color = {0.2f, 0.9f, 0.2f, 1};
+  Seconds(StandingLight::kRefresh + 0.1);
+  EXPECT_NEAR(body->material.color.g, 0.9f * shade, 1e-6f);
+
+  figure->transform()->localPosition = Vec3(-8, 0, 0);
+  Frames(1);
+  EXPECT_NEAR(body->material.color.g, 0.9f, 1e-6f) << "back in the sun, its own colour";
+}
+
+TEST_F(StandingLightTest, AFigureStandingStillDoesNotAskAgain) {
+  Frames(1);
+  figure->transform()->localPosition = Vec3(3, 0, 0);
+  Frames(1);
+  Vec3 shade = standing->tint();
+  // The light changes under it (as if the sun went out); standing still, or shifting less than a
+  // step, it keeps what it had; a step on, it asks again.
+  light->sky.sunColor = Vec3(0);
+  figure->transform()->localPosition = Vec3(3, 0, StandingLight::kStep * 0.5f);
+  Seconds(2);
+  EXPECT_EQ(standing->tint(), shade);
+  figure->transform()->localPosition = Vec3(3, 0, StandingLight::kStep * 1.5f);
+  Frames(1);
+  EXPECT_NE(standing->tint(), shade);
+}
+
 // The merged scenery of every mission scene, its colours as raw bytes.
 std::vector<uint8_t> SceneryBytes(Engine& engine, int* meshes, float* darkest, float* brightest) {
   std::vector<uint8_t> out;
@@ -127,6 +250,33 @@ TEST_F(SceneLightTest, EveryMissionSceneBakesTheSameLightEachTime) {
     ASSERT_EQ(first.size(), second.size());
     EXPECT_TRUE(std::memcmp(first.data(), second.data(), first.size()) == 0) << "bit for bit";
   }
+}
+
+TEST_F(SceneLightTest, EnemiesTakeTheLightOfWhereTheyStand) {
+  int shaded = 0;
+  for (const char* scene : {"PortsideDocks", "PortsideNight", "PortsideConvoy", "DustvaleMarket",
+                            "DustvaleCanyon", "FrostholmPass", "FrostholmDam", "FrostholmSummit"}) {
+    SCOPED_TRACE(scene);
+    Enter(scene);
+    Frames(2);
+    int enemies = 0;
+    for (auto& o : engine->objects()) {
+      if (o->destroyRequested() || !o->activeInHierarchy() || !o->GetComponent<FpsEnemy>()) continue;
+      ++enemies;
+      auto* standing = o->GetComponent<StandingLight>();
+      ASSERT_NE(standing, nullptr) << o->name;
+      Vec3 t = standing->tint();
+      EXPECT_GT(t.g, 0);
+      EXPECT_LE(t.g, LightBaker::kMaxTint);
+      if (t.g < 0.9f) ++shaded;
+      // The figure is white under its vertex colours, so its colour is the light itself.
+      auto* model = o->transform()->Find("Model");
+      ASSERT_NE(model, nullptr);
+      EXPECT_EQ(Vec3(model->gameObject()->GetComponent<MeshRenderer>()->material.color), t) << o->name;
+    }
+    EXPECT_GT(enemies, 0);
+  }
+  EXPECT_GT(shaded, 0) << "some stand in the shade of the scenery";
 }
 
 }  // namespace

@@ -108,23 +108,49 @@ GameObject* Puff(const char* name, Vec3 at, float size, Vec4 color, double life,
   return g;
 }
 
-// Small bright bits thrown out from the surface that fall and go out: sparks or splinters.
-void Bits(const char* name, Vec3 at, Vec3 normal, int count, Vec4 color, bool glow, float speed) {
+// A seed for one impact: where it struck and when, so a burst never repeats the last one yet the same
+// shot at the same moment of game time throws the same bits (a replayed script looks the same).
+uint32_t ImpactSeed(Vec3 at) {
+  auto mm = [](float v) { return static_cast<int>(std::lround(v * 1000.0f)); };
+  auto ms = static_cast<int>(std::llround(Time::timeAsDouble() * 1000.0) & 0x7fffffff);
+  return static_cast<uint32_t>(mm(at.x)) * 73856093u ^ static_cast<uint32_t>(mm(at.y)) * 19349663u ^
+         static_cast<uint32_t>(mm(at.z)) * 83492791u ^ static_cast<uint32_t>(ms) * 2654435761u;
+}
+
+// The next of a run of numbers in 0..1 drawn from `state`.
+float Next(uint32_t& state) {
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return static_cast<float>(state & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+// Small bright bits thrown out from the surface that fall and go out: sparks or splinters. How many,
+// which way, how fast and how long each lasts come from `seed`, about `count`.
+void Bits(const char* name, Vec3 at, Vec3 normal, int count, Vec4 color, bool glow, float speed,
+          uint32_t seed) {
   static auto mesh = meshes::Box(Vec3(1));
-  // Spread about the normal, the same each time: the look needs no randomness.
   Vec3 n = glm::length(normal) > 1e-4f ? glm::normalize(normal) : Vec3(0, 1, 0);
   Vec3 side = std::abs(n.y) < 0.9f ? glm::normalize(glm::cross(n, Vec3(0, 1, 0))) : Vec3(1, 0, 0);
   Vec3 up = glm::cross(side, n);
-  for (int i = 0; i < count; ++i) {
-    float a = 6.2832f * static_cast<float>(i) / static_cast<float>(count);
-    Vec3 dir = glm::normalize(n + (side * std::cos(a) + up * std::sin(a)) * 0.8f);
-    GameObject* g = Piece(name, mesh, color, 0.35 + 0.05 * (i % 3), glow);
+  uint32_t state = seed ? seed : 0x9e3779b9u;
+  Next(state);
+  int bits = count - 2 + static_cast<int>(Next(state) * 4.999f);  // count - 2 .. count + 2
+  float phase = 6.2832f * Next(state);
+  for (int i = 0; i < bits; ++i) {
+    // Round the normal, each a little off its even share of the circle, some steep, some flat; and
+    // always a bit of upward throw against gravity.
+    float a =
+        phase + 6.2832f * (static_cast<float>(i) + 0.6f * (Next(state) - 0.5f)) / static_cast<float>(bits);
+    float spread = 0.35f + 0.9f * Next(state);
+    Vec3 dir = glm::normalize(n + (side * std::cos(a) + up * std::sin(a)) * spread);
+    GameObject* g = Piece(name, mesh, color, 0.3 + 0.2 * Next(state), glow);
     if (glow) g->GetComponent<MeshRenderer>()->material.emission = Vec3(color);
     g->transform()->localPosition = at + n * 0.02f;
     g->transform()->localRotation = math::LookRotation(dir);
     g->transform()->localScale = glow ? Vec3(0.012f, 0.012f, 0.09f) : Vec3(0.02f, 0.02f, 0.05f);
     auto* m = g->AddComponent<EffectMotion>();
-    m->velocity = dir * speed * (0.7f + 0.15f * static_cast<float>(i % 3));
+    m->velocity = dir * speed * (0.6f + 0.6f * Next(state));
     m->gravity = 9.8f;
     m->fade = false;
   }
@@ -166,6 +192,7 @@ GameObject* HitEffects::Tracer(Vec3 from, Vec3 to) {
   float streak = std::min(len * 0.2f, 12.0f);
   Vec3 dir = (to - from) / len;
   GameObject* g = Piece("Tracer", mesh, Vec4(1, 0.85f, 0.5f, 0.85f), life);
+  g->tag = "Tracer";
   g->GetComponent<MeshRenderer>()->material.emission = Vec3(1, 0.7f, 0.3f);
   g->transform()->localPosition = from + dir * (streak * 0.5f);
   g->transform()->localRotation = math::LookRotation(dir);
@@ -174,6 +201,10 @@ GameObject* HitEffects::Tracer(Vec3 from, Vec3 to) {
   m->velocity = dir * ((len - streak) / static_cast<float>(life));
   m->fade = false;
   return g;
+}
+
+void HitEffects::PutOutTracers() {
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("Tracer")) Destroy(g);
 }
 
 GameObject* HitEffects::ImpactMark(Vec3 point, Vec3 normal) {
@@ -196,9 +227,10 @@ GameObject* HitEffects::Impact(Vec3 point, Vec3 normal, ImpactSurface surface) {
     case ImpactSurface::Water: dust = {0.85f, 0.9f, 0.95f, 0.7f}; break;
   }
   if (surface != ImpactSurface::Snow && surface != ImpactSurface::Water) ImpactMark(point, normal);
-  if (surface == ImpactSurface::Metal) Bits("Sparks", point, normal, 7, Vec4(1, 0.75f, 0.3f, 1), true, 5);
+  if (surface == ImpactSurface::Metal)
+    Bits("Sparks", point, normal, 7, Vec4(1, 0.75f, 0.3f, 1), true, 5, ImpactSeed(point));
   if (surface == ImpactSurface::Wood)
-    Bits("Splinters", point, normal, 5, Vec4(0.6f, 0.45f, 0.28f, 1), false, 3);
+    Bits("Splinters", point, normal, 5, Vec4(0.6f, 0.45f, 0.28f, 1), false, 3, ImpactSeed(point));
   if (surface == ImpactSurface::Water) {
     GameObject* s = Puff("Splash", point, 0.3f, dust, 0.6, Vec3(0, 2.5f, 0), 1.5f);
     s->transform()->localScale = Vec3(0.25f, 0.6f, 0.25f);

@@ -136,4 +136,41 @@ void LightBaker::Bake(Mesh& mesh, const Sky& sky) const {
   mesh.Touch();
 }
 
+Vec3 LightBaker::TintAt(Vec3 point, const Sky& sky) const {
+  // A standing thing has faces every way; it is lit here as one face up and towards the sun, and its
+  // width is taken into account by testing the sun at four points around it, so it goes into shade by
+  // quarters rather than all at once.
+  const Vec3 l = glm::normalize(sky.sunDirection);
+  Vec3 toSun = -l, up(0, 1, 0);
+  Vec3 n = glm::normalize(Vec3(toSun.x, 0, toSun.z) + up);
+  if (!std::isfinite(n.x)) n = up;
+  float skySide = 0.75f + 0.35f * (0.5f + 0.5f * n.y);
+  float facing = std::max(glm::dot(n, toSun), 0.0f);
+  const bool sun = glm::dot(sky.sunColor, sky.sunColor) > 0 && facing > 0;
+  Vec3 openLight = sky.ambient * skySide + (sun ? sky.sunColor * facing : Vec3(0));
+
+  float open = 1 - 0.8f * Occlusion(point, up);
+  Vec3 light = sky.ambient * skySide * open;
+  if (sun) {
+    Vec3 side = glm::normalize(glm::cross(std::abs(l.y) < 0.99f ? up : Vec3(1, 0, 0), l));
+    Vec3 across = glm::cross(l, side);
+    float seen = 0;
+    for (Vec3 off : {side * 0.3f, -side * 0.3f, across * 0.3f, -across * 0.3f})
+      seen += Blocked(point + off, toSun, kShadowReach) ? 0.0f : 0.25f;
+    light += sky.sunColor * facing * seen * (0.6f + 0.4f * open);
+  }
+  for (const Lamp& lamp : sky.lamps) {
+    Vec3 to = lamp.position - point;
+    float d = glm::length(to);
+    if (d >= lamp.range || d < 1e-4f) continue;
+    if (Blocked(point, to / d, std::max(0.0f, d - 0.5f))) continue;
+    float fall = 1 - d / lamp.range;
+    light += lamp.color * fall * fall;
+  }
+  Vec3 tint;
+  for (int k = 0; k < 3; ++k)
+    tint[k] = openLight[k] > 1e-4f ? std::clamp(light[k] / openLight[k], 0.0f, kMaxTint) : 1.0f;
+  return tint;
+}
+
 }  // namespace ls

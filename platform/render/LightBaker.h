@@ -39,6 +39,12 @@ class LightBaker {
   // would give it, shadowed and occluded. Same input, same colours, bit for bit.
   void Bake(Mesh& mesh, const Sky& sky) const;
 
+  // What the baked light does to something lit that stands at `point` (a figure's middle, a deck): the
+  // factor on its colour that turns the renderer's open-sun light into the light of that spot, shadowed,
+  // occluded and lit by the lamps. 1 in the open; a fraction in shade; lamps may raise it up to kMaxTint.
+  Vec3 TintAt(Vec3 point, const Sky& sky) const;
+  static constexpr float kMaxTint = 3.0f;
+
   // How far ambient occlusion looks for surfaces around a point.
   static constexpr float kOcclusionRadius = 2.5f;
   // How far a shadow is cast.

@@ -143,7 +143,7 @@ GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, 
   P::Piece(t, "ShipBoot", P::Prism(band, 2.2f), Vec3(0, -1, 0), {0.62f, 0.14f, 0.1f, 1}, P::kSteel);
   std::vector<Vec2> rail;
   for (Vec2 p : outline) rail.push_back(p * Vec2(1.002f, 1.005f));
-  P::Piece(t, "ShipRail", P::Prism(rail, 0.35f), Vec3(0, hh - 0.3f, 0), {0.86f, 0.86f, 0.84f, 1}, P::kPlain);
+  P::Piece(t, "ShipRail", P::Prism(rail, 0.35f), Vec3(0, hh - 0.3f, 0), {0.86f, 0.86f, 0.84f, 1}, P::kSteel);
   SolidBox(ship, Vec3(0, (hh - 1) * 0.5f, 0), Vec3(length, hh + 1, beam));
 
   // The superstructure aft: a white block of decks with windows all round, the bridge wide on top.

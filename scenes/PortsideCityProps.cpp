@@ -7,8 +7,10 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Mesh.h"
 #include "play/Xorshift.h"
 #include "scenes/PortsideParts.h"
+#include "scenes/SceneryMerge.h"
 
 namespace ls {
 
@@ -61,30 +63,36 @@ void RoofClutter(Transform* t, float top, float hx, float hz, Xorshift& rng) {
 }  // namespace
 
 GameObject* PortsideCityProps::Building(Transform* parent, Vec3 position, Vec3 size, Vec4 walls, Vec4 accent,
-                                        uint32_t seed) {
+                                        uint32_t seed, bool distant) {
   Xorshift rng(seed);
   GameObject* b = Root(parent, "Building", position, 0);
   Transform* t = b->transform();
   float hx = size.x * 0.5f, hz = size.z * 0.5f;
-  GameObject* body = P::Box(t, "BuildingWalls", Vec3(0, size.y * 0.5f, 0), size, walls, P::kBrick);
+  // A distant block is lit alike across each face: its walls and parapet need no cells.
+  auto slab = [&](Vec3 s) { return distant ? meshes::Box(s) : meshes::TiledBox(s, SceneryMerge::kBakeCell); };
+  GameObject* body = P::Piece(t, "BuildingWalls", slab(size), Vec3(0, size.y * 0.5f, 0), walls, P::kBrick);
   body->AddComponent<BoxCollider>()->SetSize(size);
   // Windows on every floor above the shops, front and sides; a ledge runs round at each floor.
-  std::vector<Vec3> front, sides;
+  std::vector<Vec3> front, left, right;
   const float floor = 3.2f;
   for (float y = 4.6f; y < size.y - 1; y += floor) {
     for (float x = -hx + 1.6f; x < hx - 1; x += 2.6f) front.push_back(Vec3(x, y, -hz - 0.04f));
+    if (distant) continue;
     for (float z = -hz + 1.6f; z < hz - 1; z += 2.6f)
-      for (float s : {-1.0f, 1.0f}) sides.push_back(Vec3(s * (hx + 0.04f), y, z));
-    P::Box(t, "Ledge", Vec3(0, y - 1, 0), Vec3(size.x + 0.3f, 0.2f, size.z + 0.3f), Shade(walls, 1.25f),
-           P::kConcrete);
+      for (float s : {-1.0f, 1.0f}) (s < 0 ? left : right).push_back(Vec3(s * (hx + 0.03f), y, z));
+    // One plain box: its faces need no cells for the light, a thin band is lit alike along its length.
+    P::Piece(t, "Ledge", meshes::Box(Vec3(size.x + 0.3f, 0.2f, size.z + 0.3f)), Vec3(0, y - 1, 0),
+             Shade(walls, 1.25f), P::kConcrete);
   }
-  P::Panes(t, "Windows", front, Vec3(1.3f, 1.6f, 0.08f), kGlass, false);
-  if (!sides.empty()) P::Panes(t, "Windows", sides, Vec3(0.08f, 1.6f, 1.3f), kGlass, false);
-  P::Box(t, "Parapet", Vec3(0, size.y + 0.3f, 0), Vec3(size.x + 0.4f, 0.6f, size.z + 0.4f),
-         Shade(walls, 0.8f), P::kConcrete);
+  P::Glazing(t, "Windows", front, Vec2(1.3f, 1.6f), Vec3(0, 0, -1), kGlass, false);
+  if (!left.empty()) P::Glazing(t, "Windows", left, Vec2(1.3f, 1.6f), Vec3(-1, 0, 0), kGlass, false);
+  if (!right.empty()) P::Glazing(t, "Windows", right, Vec2(1.3f, 1.6f), Vec3(1, 0, 0), kGlass, false);
+  P::Piece(t, "Parapet", slab(Vec3(size.x + 0.4f, 0.6f, size.z + 0.4f)), Vec3(0, size.y + 0.3f, 0),
+           Shade(walls, 0.8f), P::kConcrete);
+  if (distant) return b;
   // Shops at street level: a dark glazed front, an awning in the accent colour and a sign above it.
-  P::Panes(t, "ShopFront", {Vec3(0, 1.5f, -hz - 0.05f)}, Vec3(size.x - 2, 2.4f, 0.1f), Shade(kGlass, 0.8f),
-           false);
+  P::Glazing(t, "ShopFront", {Vec3(0, 1.5f, -hz - 0.03f)}, Vec2(size.x - 2, 2.4f), Vec3(0, 0, -1),
+             Shade(kGlass, 0.8f), false);
   GameObject* awning =
       P::Box(t, "Awning", Vec3(0, 3.05f, -hz - 0.8f), Vec3(size.x - 1.5f, 0.12f, 1.7f), accent, P::kPlain);
   awning->transform()->localRotation = math::Euler(-12, 0, 0);
@@ -152,7 +160,7 @@ GameObject* PortsideCityProps::Car(Transform* parent, Vec3 position, float yaw, 
   P::Box(t, "CarGlass", Vec3(0.82f, 1.2f, 0), Vec3(0.04f, 0.42f, 1.5f), kGlass, P::kPlain);
   for (float x : {-1.35f, 1.35f})
     for (float z : {-0.8f, 0.8f})
-      P::Drum(t, "Wheel", Vec3(x, 0.34f, z), 0.34f, 0.24f, kTyre, 8)->transform()->localRotation =
+      P::Drum(t, "Wheel", Vec3(x, 0.34f, z), 0.34f, 0.24f, kTyre, 6)->transform()->localRotation =
           math::Euler(90, 0, 0);
   auto* box = c->AddComponent<BoxCollider>();
   box->SetSize(Vec3(4.2f, 1.5f, 1.8f));

@@ -16,8 +16,9 @@ class PortsideCityProps {
   // A block of `size` standing on `position`, its front (shops, signs) on the -z face: brick walls
   // with rows of windows on the front and sides, a ledge at every floor, a parapet, and on the roof
   // water tanks, air-conditioning units, chimneys, an antenna and a stair house, picked by `seed`.
+  // A `distant` one, only ever seen across the haze, keeps its walls, front windows and parapet.
   static GameObject* Building(Transform* parent, Vec3 position, Vec3 size, Vec4 walls, Vec4 accent,
-                              uint32_t seed);
+                              uint32_t seed, bool distant = false);
   // A low flat-roofed hall: skylights and vents kept to its -z half, below any line across it.
   static GameObject* Hall(Transform* parent, Vec3 position, Vec3 size, Vec4 walls, Vec4 accent,
                           uint32_t seed);

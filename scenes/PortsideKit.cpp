@@ -66,7 +66,7 @@ void PortsideKit::Harbour(Transform* world, uint32_t seed, bool night) {
   Landside(world, night ? Vec4(0.4f, 0.4f, 0.42f, 1) : Vec4(0.6f, 0.57f, 0.52f, 1));
   // The water beyond the quay.
   K::Block(world, "Water", Vec3(0, -0.3f, 160), Vec3(400, 0.4f, 200), {0.1f, 0.22f, 0.3f, 1}, 0, false);
-  Props::QuayEdge(world, 60, -150, 150, night);
+  Props::QuayEdge(world, 60, -110, 110, night);
   MissionScenery::Perch(world, 8, {0.42f, 0.34f, 0.3f, 1});
   for (int i = 0; i < 14; ++i) {
     float x = -60 + i * 9.0f;
@@ -94,8 +94,10 @@ void PortsideKit::Harbour(Transform* world, uint32_t seed, bool night) {
   // The shed whose roof the player stands on, and the harbour offices behind it.
   Props::Warehouse(world, Vec3(0, 0, -14), Vec3(26, 7, 14), 180, {0.56f, 0.5f, 0.44f, 1},
                    {0.1f, 0.45f, 0.45f, 1}, night, seed + 3);
-  K::Building(world, Vec3(-30, 0, -20), Vec3(20, 10, 14), {0.5f, 0.42f, 0.36f, 1});
-  K::Building(world, Vec3(30, 0, -18), Vec3(18, 12, 12), {0.44f, 0.46f, 0.5f, 1});
+  City::Building(world, Vec3(-30, 0, -20), Vec3(20, 10, 14), {0.5f, 0.42f, 0.36f, 1}, {0.1f, 0.45f, 0.45f, 1},
+                 seed + 11, true);
+  City::Building(world, Vec3(30, 0, -18), Vec3(18, 12, 12), {0.44f, 0.46f, 0.5f, 1}, {0.72f, 0.2f, 0.14f, 1},
+                 seed + 12, true);
   if (night) {
     K::LitWindows(world, Vec3(-30, 0, -20), Vec3(20, 10, 14), seed + 7);
     K::LitWindows(world, Vec3(30, 0, -18), Vec3(18, 12, 12), seed + 8);
@@ -138,8 +140,9 @@ void PortsideKit::Rooftops(Transform* world, uint32_t seed) {
   City::Street(world, 45, 8, -100, 100);
   // The city beyond, taller and plainer, where the haze takes it.
   for (int i = 0; i < 7; ++i)
-    K::Building(world, Vec3(-84 + i * 28.0f, 0, 100 + rng.Random() * 12),
-                Vec3(22, 20 + rng.Random() * 22, 18), {0.5f + rng.Random() * 0.15f, 0.46f, 0.44f, 1});
+    City::Building(world, Vec3(-84 + i * 28.0f, 0, 100 + rng.Random() * 12),
+                   Vec3(22, 20 + rng.Random() * 22, 18), {0.5f + rng.Random() * 0.15f, 0.46f, 0.44f, 1},
+                   accents[0], seed + 10 + static_cast<uint32_t>(i), true);
   // The player's own roof stands on a block of its own; two more close the view behind.
   City::Building(world, Vec3(0, 0, -14), Vec3(20, 14, 16), {0.52f, 0.44f, 0.38f, 1}, accents[1], seed + 1);
   City::Building(world, Vec3(-26, 0, -8), Vec3(18, 17, 18), {0.6f, 0.42f, 0.34f, 1}, accents[2], seed + 2);

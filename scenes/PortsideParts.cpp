@@ -128,4 +128,21 @@ GameObject* PortsideParts::Panes(Transform* parent, const std::string& name, con
   return g;
 }
 
+GameObject* PortsideParts::Glazing(Transform* parent, const std::string& name,
+                                   const std::vector<Vec3>& centres, Vec2 size, Vec3 facing, Vec4 color,
+                                   bool lit) {
+  auto glass = std::make_shared<Mesh>();
+  glass->name = name;
+  // Across the pane runs the horizontal at right angles to its facing; up it is the vertical, or z
+  // for a pane facing up or down.
+  Vec3 up = std::abs(facing.y) > 0.5f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  Vec3 across = glm::normalize(glm::cross(up, facing)) * (size.x * 0.5f);
+  up *= size.y * 0.5f;
+  for (Vec3 c : centres)
+    Face(*glass, c - across - up, c + across - up, c + across + up, c - across + up, facing);
+  GameObject* g = SceneryBlocks::MeshPiece(parent, name, glass, Vec3(0), color);
+  if (lit) g->GetComponent<MeshRenderer>()->material.emission = Vec3(color) * 0.75f;
+  return g;
+}
+
 }  // namespace ls

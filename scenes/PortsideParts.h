@@ -57,6 +57,11 @@ class PortsideParts {
   // ones glow, so a night facade is one draw call rather than one per window.
   static GameObject* Panes(Transform* parent, const std::string& name, const std::vector<Vec3>& centres,
                            Vec3 pane, Vec4 color, bool lit);
+  // Windows on a wall: flat panes `size` across (width, height) at the given centres, all facing
+  // `facing` (an axis, such as -z for a front), as one mesh. A pane seen only from outside needs no
+  // sides or back: a sixth of a box's triangles.
+  static GameObject* Glazing(Transform* parent, const std::string& name, const std::vector<Vec3>& centres,
+                             Vec2 size, Vec3 facing, Vec4 color, bool lit);
 };
 
 }  // namespace ls

@@ -21,6 +21,8 @@ using P = PortsideParts;
 const Vec4 kGlass(0.2f, 0.27f, 0.34f, 1);
 const Vec4 kDark(0.16f, 0.16f, 0.17f, 1);
 const Vec4 kTyre(0.08f, 0.08f, 0.09f, 1);
+// A cell edge longer than any face: one cell a face.
+constexpr float kWholeFace = 1000;
 
 GameObject* Root(Transform* parent, const char* name, Vec3 position, float yaw) {
   GameObject* g = GameObject::Create(name, parent);
@@ -68,25 +70,18 @@ GameObject* PortsideCityProps::Building(Transform* parent, Vec3 position, Vec3 s
   GameObject* b = Root(parent, "Building", position, 0);
   Transform* t = b->transform();
   float hx = size.x * 0.5f, hz = size.z * 0.5f;
-  // A distant block is lit alike across each face: its walls and parapet need no cells.
-  auto slab = [&](Vec3 s) { return distant ? meshes::Box(s) : meshes::TiledBox(s, SceneryMerge::kBakeCell); };
-  GameObject* body = P::Piece(t, "BuildingWalls", slab(size), Vec3(0, size.y * 0.5f, 0), walls, P::kBrick);
+  // A distant block is lit alike across each face: one cell a face will do (its uvs still in metres,
+  // so the windows keep their size).
+  auto slab = [&](Vec3 s) { return meshes::TiledBox(s, distant ? kWholeFace : SceneryMerge::kBakeCell); };
+  // The windows are in the walls' surface, a bay a floor high: no panes to draw over the brick.
+  GameObject* body = P::Piece(t, "BuildingWalls", slab(size), Vec3(0, size.y * 0.5f, 0), walls, P::kFacade);
   body->AddComponent<BoxCollider>()->SetSize(size);
-  // Windows on every floor above the shops, front and sides; a ledge runs round at each floor.
-  std::vector<Vec3> front, left, right;
-  const float floor = 3.2f;
-  for (float y = 4.6f; y < size.y - 1; y += floor) {
-    for (float x = -hx + 1.6f; x < hx - 1; x += 2.6f) front.push_back(Vec3(x, y, -hz - 0.04f));
-    if (distant) continue;
-    for (float z = -hz + 1.6f; z < hz - 1; z += 2.6f)
-      for (float s : {-1.0f, 1.0f}) (s < 0 ? left : right).push_back(Vec3(s * (hx + 0.03f), y, z));
-    // One plain box: its faces need no cells for the light, a thin band is lit alike along its length.
-    P::Piece(t, "Ledge", meshes::Box(Vec3(size.x + 0.3f, 0.2f, size.z + 0.3f)), Vec3(0, y - 1, 0),
-             Shade(walls, 1.25f), P::kConcrete);
-  }
-  P::Glazing(t, "Windows", front, Vec2(1.3f, 1.6f), Vec3(0, 0, -1), kGlass, false);
-  if (!left.empty()) P::Glazing(t, "Windows", left, Vec2(1.3f, 1.6f), Vec3(-1, 0, 0), kGlass, false);
-  if (!right.empty()) P::Glazing(t, "Windows", right, Vec2(1.3f, 1.6f), Vec3(1, 0, 0), kGlass, false);
+  // A ledge runs round at every floor.
+  if (!distant)
+    for (float y = 3.2f; y < size.y - 1; y += 3.2f)
+      // A thin band needs no cells for the light.
+      P::Piece(t, "Ledge", meshes::TiledBox(Vec3(size.x + 0.3f, 0.2f, size.z + 0.3f), kWholeFace),
+               Vec3(0, y, 0), Shade(walls, 1.25f), P::kConcrete);
   P::Piece(t, "Parapet", slab(Vec3(size.x + 0.4f, 0.6f, size.z + 0.4f)), Vec3(0, size.y + 0.3f, 0),
            Shade(walls, 0.8f), P::kConcrete);
   if (distant) return b;

@@ -98,10 +98,6 @@ void PortsideKit::Harbour(Transform* world, uint32_t seed, bool night) {
                  seed + 11, true);
   City::Building(world, Vec3(30, 0, -18), Vec3(18, 12, 12), {0.44f, 0.46f, 0.5f, 1}, {0.72f, 0.2f, 0.14f, 1},
                  seed + 12, true);
-  if (night) {
-    K::LitWindows(world, Vec3(-30, 0, -20), Vec3(20, 10, 14), seed + 7);
-    K::LitWindows(world, Vec3(30, 0, -18), Vec3(18, 12, 12), seed + 8);
-  }
   // Lamps over the yard, lit at night.
   for (float x : {-50.0f, -25.0f, 25.0f, 50.0f}) Props::QuayLamp(world, Vec3(x, 0, 55), 10, night);
   for (float x : {-14.0f, 14.0f}) Props::QuayLamp(world, Vec3(x, 0, 12), 8, night);

@@ -245,10 +245,11 @@ GameObject* PortsideProps::Warehouse(Transform* parent, Vec3 position, Vec3 size
     for (int d = 0; d < doors; ++d) {
       // A lamp over every door.
       float x = -hx + size.x * (d + 0.5f) / doors;
-      GameObject* lamp = P::Box(t, "DoorLamp", Vec3(x, doorH + 0.5f, -hz - 0.35f), Vec3(0.6f, 0.2f, 0.4f),
-                                kGlassLit, P::kPlain);
-      lamp->GetComponent<MeshRenderer>()->material.emission = {0.8f, 0.6f, 0.35f};
-      auto* light = lamp->AddComponent<BakedLamp>();
+      Vec3 at(x, doorH + 0.5f, -hz - 0.35f);
+      P::Panes(t, "DoorLamp", {at}, Vec3(0.6f, 0.2f, 0.4f), kGlassLit, true);
+      GameObject* glow = GameObject::Create("DoorLight", t);
+      glow->transform()->localPosition = at - Vec3(0, 0.3f, 0);
+      auto* light = glow->AddComponent<BakedLamp>();
       light->color = {1.4f, 1.05f, 0.6f};
       light->range = 9;
     }
@@ -289,10 +290,10 @@ GameObject* PortsideProps::QuayLamp(Transform* parent, Vec3 position, float heig
   P::Box(t, "Footing", Vec3(0, 0.25f, 0), Vec3(0.6f, 0.5f, 0.6f), {0.55f, 0.54f, 0.5f, 1}, P::kConcrete);
   P::Box(t, "Arm", Vec3(0, height, 0), Vec3(2.2f, 0.12f, 0.12f), grey, P::kPlain);
   std::vector<Vec3> heads = {Vec3(-1.05f, height - 0.12f, 0), Vec3(1.05f, height - 0.12f, 0)};
-  GameObject* glass = P::Panes(t, "LampHead", heads, Vec3(0.55f, 0.2f, 0.4f), lit ? kGlassLit : grey, lit);
+  P::Panes(t, "LampHead", heads, Vec3(0.55f, 0.2f, 0.4f), lit ? kGlassLit : grey, lit);
   if (!lit) return post;
   for (Vec3 h : heads) {
-    GameObject* glow = GameObject::Create("Light", glass->transform());
+    GameObject* glow = GameObject::Create("Light", t);
     glow->transform()->localPosition = h - Vec3(0, 0.5f, 0);
     auto* lamp = glow->AddComponent<BakedLamp>();
     lamp->color = {1.7f, 1.25f, 0.7f};

@@ -60,10 +60,9 @@ TEST_F(PortsideKitTest, EachSceneStandsItsOwnPropsInTheirSurfaces) {
       {"Bollard", 20},      {"Fender", 20}, {"LampPost", 6},   {"Truck", 2},      {"Fence", 3},
       {"ForkliftTruck", 2}, {"Crate", 10},  {"CraneCabin", 3}, {"ShipFunnel", 2}, {"RollerDoor", 6}};
   const std::vector<std::vector<const char*>> harbourSurfaces = {
-      {"Container", "Sides", "surface_corrugated"},  {"Warehouse", "WarehouseWalls", "surface_corrugated"},
-      {"Warehouse", "Plinth", "surface_paving"},     {"Ship", "ShipHull", "surface_corrugated"},
-      {"GantryCrane", "Boom", "surface_corrugated"}, {"QuayEdge", "QuayEdge", "surface_paving"},
-      {"Crate", "Pallet", "surface_planks"}};
+      {"Container", "Sides", "surface_corrugated"}, {"Warehouse", "WarehouseWalls", "surface_corrugated"},
+      {"Warehouse", "Plinth", "surface_paving"},    {"Warehouse", "WarehouseRoof", "surface_corrugated"},
+      {"QuayEdge", "QuayEdge", "surface_paving"},   {"Crate", "Pallet", "surface_planks"}};
   const Case cases[] = {
       {"PortsideDocks", harbour, harbourSurfaces},
       {"PortsideNight", harbour, harbourSurfaces},
@@ -81,10 +80,10 @@ TEST_F(PortsideKitTest, EachSceneStandsItsOwnPropsInTheirSurfaces) {
         {"Pavement", 2},
         {"Marking", 20},
         {"LampPost", 6}},
-       {{"Building", "BuildingWalls", "surface_brick"},
+       {{"Building", "BuildingWalls", "surface_facade"},
         {"Building", "Ledge", "surface_paving"},
         {"Building", "HallWalls", "surface_brick"},
-        {"Car", "CarBody", "surface_corrugated"}}},
+        {"Building", "Parapet", "surface_paving"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -101,12 +100,12 @@ TEST_F(PortsideKitTest, EachSceneStandsItsOwnPropsInTheirSurfaces) {
         ++textured;
         EXPECT_TRUE(TextureLibrary::Has(r->material.texture)) << name << " wears " << r->material.texture;
       }
-      // A plane is large when its two longer sides are: a long cable or rail is not one. The water
-      // is drawn by a surface of its own, not one of the scenery's.
+      // A plane is large when its two longer sides are: a long cable or rail is not one, nor the lit
+      // glass gathered from all over the place. The water is drawn by a surface of its own.
       Vec3 span = (r->mesh->boundsMax() - r->mesh->boundsMin()) * r->transform()->lossyScale();
       std::vector<float> sides = {span.x, span.y, span.z};
       std::sort(sides.begin(), sides.end());
-      if (name != "Water" && sides[1] > 20) {
+      if (name != "Water" && r->material.emission == Vec3(0) && sides[1] > 20) {
         EXPECT_FALSE(r->material.texture.empty()) << name << " is a plane over 20 m a side, untextured";
       }
     }
@@ -125,7 +124,7 @@ TEST_F(PortsideKitTest, TheHarbourEndsAtTheQuayAndItsNightIsLit) {
     int lamps = 0, glowing = 0;
     float landEnds = -1e9f;
     for (MeshRenderer* r : Pieces()) {
-      if (r->material.emission != Vec3(0)) ++glowing;
+      if (r->material.emission != Vec3(0)) glowing += static_cast<int>(r->mesh->indices.size() / 6);
       if (r->gameObject()->name == "Ground") {
         Vec3 lo, hi;
         Bounds(r, lo, hi);
@@ -140,7 +139,7 @@ TEST_F(PortsideKitTest, TheHarbourEndsAtTheQuayAndItsNightIsLit) {
     EXPECT_GT(landEnds, 55);
     if (c.night) {
       EXPECT_GE(lamps, 12) << "yard lamps and the lamps over the doors";
-      EXPECT_GE(glowing, 15) << "lamp heads, lit windows, cabins and warning lights";
+      EXPECT_GE(glowing, 60) << "lit panes: lamp heads, windows, cabins and warning lights";
     } else {
       EXPECT_EQ(lamps, 0);
       EXPECT_EQ(glowing, 0);

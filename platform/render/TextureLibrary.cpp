@@ -257,6 +257,17 @@ std::map<std::string, Entry, std::less<>>& Table() {
     });
     add("gradient",
         [] { return Make(4, 128, [](float, float v, float* c) { Shade(c, 1, 1, 1, 1 - 0.6f * v); }); });
+    // Open water's ripples, sampled twice as they scroll past each other: red is the swell of small
+    // waves (0.5 is level), green the sharp crests that catch the sun.
+    add("water_ripples", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float swell = 0.6f * Noise(u, v, 4, 171) + 0.4f * Noise(u, v, 8, 172);
+        float crest = std::pow(std::clamp((Noise(u, v, 16, 173) - 0.55f) / 0.45f, 0.0f, 1.0f), 2.0f);
+        c[0] = swell;
+        c[1] = crest;
+        c[2] = 1;
+      });
+    });
     // One bay of a brick facade, a floor high and a window wide: the window's dark glass with a pale
     // sill and lintel, bricks around it. Rows run up the wall from the floor at v = 0.
     surface("surface_facade", [] {

@@ -17,6 +17,8 @@ void PortsideNightScene::Register() {
   look.sunEuler = {12, 60, 0};
   look.sunColor = {1, 0.55f, 0.35f};
   look.sunIntensity = 0.7f;
+  look.clouds = 0.2f;
+  look.night = true;
   MissionSceneKit::RegisterScene("PortsideNight", look,
                                  [](Transform* world) { PortsideKit::Harbour(world, 23, true); });
 }

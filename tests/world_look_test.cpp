@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SkyDome.h"
 #include "platform/render/WaterSurface.h"
 #include "state/GameLayers.h"
 #include "tests/GameFixture.h"
@@ -69,6 +70,36 @@ TEST_F(WorldLookTest, WaterMovesInGameTimeSplashesARoundAndHoldsNothingUp) {
     for (int layer : {Physics::kDefaultLayer, GameLayers::Player, GameLayers::Enemy})
       EXPECT_TRUE(Physics::GetIgnoreLayerCollision(water->layer, layer)) << layer;
   }
+}
+
+// The disc of the sun is drawn where the scene's light comes from: dead ahead when the view looks up
+// the light's rays, off to the side as the view turns, nowhere when it is behind.
+TEST_F(WorldLookTest, TheSunsDiscSitsWhereTheScenesLightComesFrom) {
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->localRotation = math::Euler(24, 70, 0);  // the docks' low sun
+  Vec3 toward = SkyDome::TowardSun(sun->transform()->forward());
+  EXPECT_GT(toward.y, 0.3f) << "a sun 24 degrees up";
+  GameObject* eye = GameObject::Create("Eye");
+  eye->transform()->localPosition = Vec3(40, 8, -30);  // where the camera stands does not move the sun
+  auto* cam = eye->AddComponent<Camera>();
+  const float aspect = 16.0f / 9.0f;
+  auto rectWhenTurned = [&](float yaw, Vec4* rect) {
+    eye->transform()->localRotation = math::Euler(-24, 250 + yaw, 0);
+    Mat4 viewProj = cam->ProjectionMatrix(aspect) * cam->ViewMatrix();
+    return SkyDome::DiscRect(viewProj, toward, 3.2f, rect);
+  };
+  Vec4 r;
+  ASSERT_TRUE(rectWhenTurned(0, &r));
+  EXPECT_NEAR(r.x + r.z * 0.5f, 0, 1e-3f);
+  EXPECT_NEAR(r.y + r.w * 0.5f, 0, 1e-3f);
+  float half = std::tan(glm::radians(3.2f)) / std::tan(glm::radians(cam->fieldOfView * 0.5f));
+  EXPECT_NEAR(r.w * 0.5f, half, 2e-3f);
+  EXPECT_NEAR(r.z, r.w / aspect, 2e-3f) << "round on a wide screen";
+
+  ASSERT_TRUE(rectWhenTurned(20, &r)) << "20 degrees right of the sun it is still in view";
+  EXPECT_LT(r.x + r.z * 0.5f, -0.2f) << "on the left";
+  EXPECT_FALSE(rectWhenTurned(70, &r)) << "past the edge of the view";
+  EXPECT_FALSE(rectWhenTurned(180, &r)) << "behind";
 }
 
 TEST(WaterGridTest, CellsAreFinestWhereThePlayerWatchesAndTheGridFillsItsSize) {

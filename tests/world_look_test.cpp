@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -20,7 +21,26 @@
 namespace ls::testing {
 namespace {
 
-class WorldLookTest : public GameFixture {};
+class WorldLookTest : public GameFixture {
+ protected:
+  // The largest face of a renderer's mesh in square metres: its bounds, scaled as it is drawn.
+  static float LargestFace(MeshRenderer* r) {
+    Mat4 m = r->transform()->localToWorldMatrix();
+    Vec3 e = (r->mesh->boundsMax() - r->mesh->boundsMin()) *
+             Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+    return std::max({e.x * e.y, e.y * e.z, e.x * e.z});
+  }
+  // The scene's pieces (drawn or merged away into the scenery) with a face over `area` and no surface.
+  std::vector<std::string> BareFaces(float area) {
+    std::vector<std::string> bare;
+    for (auto& o : engine->objects()) {
+      if (o->destroyRequested() || o->name.rfind("SceneryMesh", 0) == 0) continue;
+      for (MeshRenderer* r : o->GetComponents<MeshRenderer>())
+        if (r->mesh && r->material.texture.empty() && LargestFace(r) > area) bare.push_back(o->name);
+    }
+    return bare;
+  }
+};
 
 TEST_F(WorldLookTest, WaterMovesInGameTimeSplashesARoundAndHoldsNothingUp) {
   struct Case {
@@ -100,6 +120,27 @@ TEST_F(WorldLookTest, TheSunsDiscSitsWhereTheScenesLightComesFrom) {
   EXPECT_LT(r.x + r.z * 0.5f, -0.2f) << "on the left";
   EXPECT_FALSE(rectWhenTurned(70, &r)) << "past the edge of the view";
   EXPECT_FALSE(rectWhenTurned(180, &r)) << "behind";
+}
+
+// The range's ground, bank, walls and roof, and every mission's perch, wear a surface: no large plane
+// is left in a flat colour.
+TEST_F(WorldLookTest, TheRangeAndThePerchesWearSurfaces) {
+  Enter("Range");
+  EXPECT_EQ(BareFaces(12), std::vector<std::string>{});
+  for (const char* name : {"Ground", "Berm", "LeftWall", "RightWall", "Roof", "FiringPad"}) {
+    GameObject* piece = At(std::string("World/") + name);
+    ASSERT_NE(piece, nullptr) << name;
+    EXPECT_FALSE(piece->GetComponent<MeshRenderer>()->material.texture.empty()) << name;
+  }
+  for (const char* scene : {"PortsideDocks", "PortsideNight", "PortsideConvoy", "DustvaleMarket",
+                            "DustvaleCanyon", "FrostholmPass", "FrostholmDam", "FrostholmSummit"}) {
+    SCOPED_TRACE(scene);
+    Enter(scene);
+    GameObject* perch = At("World/Perch");
+    ASSERT_NE(perch, nullptr);
+    EXPECT_FALSE(perch->GetComponent<MeshRenderer>()->material.texture.empty());
+    EXPECT_GT(LargestFace(perch->GetComponent<MeshRenderer>()), 12) << "the perch is a large plane";
+  }
 }
 
 TEST(WaterGridTest, CellsAreFinestWhereThePlayerWatchesAndTheGridFillsItsSize) {

@@ -20,6 +20,8 @@ namespace ls {
 namespace {
 
 constexpr int kSkyRows = 24, kSkyCols = 16;
+// With clouds, whose edges need vertices closer together: cells of about 20 pixels at 1280x720.
+constexpr int kCloudSkyRows = 36, kCloudSkyCols = 64;
 // Below this the sky's gradient has reached its darkest colour, which the camera's clear paints.
 constexpr float kSkyFloor = -0.3f;
 // Queued triangles are handed to the rasterizer once this many have been submitted. llvmpipe only
@@ -94,18 +96,21 @@ void main() {
 }
 )";
 
-// The sky is a grid of quads across the screen with its colour worked out per vertex: the gradient and
-// the sun's wide glow are smooth enough for that, and the fragments stay cheap. With clouds, each
-// fragment takes one sample of the cloud picture, laid on a plane high above; at night a second, of
-// the stars.
+// The sky is a grid of quads across the screen with its colour worked out per vertex: the gradient, the
+// sun's wide glow and the soft clouds are smooth enough for that (with clouds the grid is finer, and the
+// cloud picture is read on the CPU at each corner), and the fragments stay on llvmpipe's cheapest path,
+// which a texture sample per fragment would leave. Only the stars at night are sampled per fragment.
 const char* kSkyVs = R"(
 layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;     // where the view meets the cloud plane (see DrawSky)
+layout(location = 2) in vec2 aCloud;  // how much cloud covers this point, and how lit it is
 uniform mat4 uInvViewProj;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uGlow;
-uniform vec2 uDrift;
+uniform vec3 uCloudLit;
+uniform vec3 uCloudShade;
 out vec3 vColor;
 out vec2 vUv;
 out float vFade;
@@ -120,9 +125,9 @@ void main() {
   float s = max(dot(dir, uSunDir), 0.0);
   float s2 = s * s, s8 = s2 * s2 * s2 * s2;
   vColor += uGlow * (0.45 * s8 + 0.6 * s8 * s8 * s8 * s8) * smoothstep(-0.1, 0.05, dir.y);
-  // Where the view meets a plane high over the place; the added 0.12 keeps the horizon finite.
-  vUv = dir.xz / (max(dir.y, 0.0) + 0.12) * 0.3 + uDrift;
-  vFade = smoothstep(0.01, 0.22, dir.y);
+  vColor = mix(vColor, mix(uCloudShade, uCloudLit, aCloud.y), aCloud.x);
+  vUv = aUv;
+  vFade = smoothstep(0.01, 0.22, dir.y) * (1.0 - aCloud.x);
   gl_Position = vec4(aPos, 1.0, 1.0);
 }
 )";
@@ -131,21 +136,12 @@ const char* kSkyFs = R"(
 in vec3 vColor;
 in vec2 vUv;
 in float vFade;
-uniform sampler2D uClouds;
 uniform sampler2D uStars;
-uniform vec2 uCover;
-uniform vec3 uCloudLit;
-uniform vec3 uCloudShade;
 out vec4 fragColor;
 void main() {
-#ifdef CLOUDS
-  vec4 t = texture(uClouds, vUv);
-  float a = smoothstep(uCover.x, uCover.y, t.r) * vFade;
-  vec3 c = mix(vColor, mix(uCloudShade, uCloudLit, t.g), a);
 #ifdef STARS
-  // Low down the stars are lost in the glow over the town.
-  c += texture(uStars, vUv * 2.5).rgb * (1.0 - a) * vFade * vFade * max(1.0 - 1.6 * vColor.r, 0.0);
-#endif
+  // Low down the stars are lost in the glow over the town; the clouds hide them.
+  vec3 c = vColor + texture(uStars, vUv * 2.5).rgb * vFade * vFade * max(1.0 - 1.6 * vColor.r, 0.0);
   fragColor = vec4(c, 1.0);
 #else
   fragColor = vec4(vColor, 1.0);
@@ -296,7 +292,7 @@ struct RendererGl::Uniforms {
         fogRange;
   } mesh[2];  // untextured, textured
   struct Sky {
-    GLint inv, top, horizon, sunDir, glow, drift, clouds, stars, cover, cloudLit, cloudShade;
+    GLint inv, top, horizon, sunDir, glow, stars, cloudLit, cloudShade;
   } sky[3];  // plain, clouds, clouds and stars
   struct Water {
     GLint viewProj, model, phase, wave, deep, skyColor, skyTop, lightDir, lightColor, ambient, camPos, fog,
@@ -329,6 +325,7 @@ RendererGl::~RendererGl() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   for (GLuint id : instanceVbos_) glDeleteBuffers(1, &id);
   if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
+  if (skyIbo_) glDeleteBuffers(1, &skyIbo_);
 }
 
 bool RendererGl::Init(std::string* error) {
@@ -358,9 +355,8 @@ bool RendererGl::Init(std::string* error) {
   }
   for (int kind = 0; kind < 3; ++kind) {
     auto S = [&](const char* n) { return glGetUniformLocation(skyPrograms_[kind], n); };
-    u_->sky[kind] = {S("uInvViewProj"), S("uTop"),      S("uHorizon"),   S("uSunDir"),
-                     S("uGlow"),        S("uDrift"),    S("uClouds"),    S("uStars"),
-                     S("uCover"),       S("uCloudLit"), S("uCloudShade")};
+    u_->sky[kind] = {S("uInvViewProj"), S("uTop"),   S("uHorizon"),  S("uSunDir"),
+                     S("uGlow"),        S("uStars"), S("uCloudLit"), S("uCloudShade")};
   }
   {
     auto W = [&](const char* n) { return glGetUniformLocation(waterProgram_, n); };
@@ -387,9 +383,7 @@ bool RendererGl::Init(std::string* error) {
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(emptyVao_);
   glGenBuffers(1, &skyVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &skyIbo_);
   glBindVertexArray(0);
   const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &quadVao_);
@@ -809,35 +803,89 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+namespace {
+
+float Smooth(float from, float to, float x) {
+  float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// The red and green of a picture at `uv`, filtered between its four nearest texels, wrapping.
+Vec2 SampleRedGreen(const TextureImage& img, Vec2 uv) {
+  float x = (uv.x - std::floor(uv.x)) * img.width - 0.5f, y = (uv.y - std::floor(uv.y)) * img.height - 0.5f;
+  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  float fx = x - x0, fy = y - y0;
+  auto at = [&](int i, int j) {
+    i = (i % img.width + img.width) % img.width;
+    j = (j % img.height + img.height) % img.height;
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(j) * img.width + i) * 4];
+    return Vec2(p[0], p[1]) / 255.0f;
+  };
+  return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx),
+                  fy);
+}
+
+}  // namespace
+
 void RendererGl::DrawSky(const Mat4& viewProj, Vec3 towardSun, Vec3 sunColor) {
   const Mat4 invViewProj = glm::inverse(viewProj);
+  const bool sun = RenderSettings::sunDisc && towardSun != Vec3(0);
+  const float cover = std::clamp(RenderSettings::clouds, 0.0f, 1.0f);
+  const TextureImage* clouds = cover > 0 ? TextureLibrary::Get("sky_clouds") : nullptr;
+  const int kind = RenderSettings::night ? 2 : clouds ? 1 : 0;
   // A grid over the screen; a cell whose corners all look below kSkyFloor would be drawn in the
   // clear's colour, so it is left out. The sky goes first, under everything, with no depth test and
   // no blending: llvmpipe then shades it on its cheapest path, which costs less than testing each
   // sky fragment against what was drawn before it.
-  auto up = [&](float x, float y) {
-    Vec4 a = invViewProj * Vec4(x, y, -1, 1), b = invViewProj * Vec4(x, y, 1, 1);
-    return glm::normalize(Vec3(b) / b.w - Vec3(a) / a.w).y;
+  const int rows = clouds ? kCloudSkyRows : kSkyRows, cols = clouds ? kCloudSkyCols : kSkyCols;
+  // The clouds drift with game time, so they stand still while the game is paused; where the sun
+  // stands picks each scene's own part of the cloud picture.
+  const float drift = static_cast<float>(std::fmod(Time::timeAsDouble() * 0.0015, 1.0));
+  const Vec2 offset(drift + towardSun.x * 3.1f, drift * 0.4f + towardSun.z * 1.7f);
+  // More cover lowers the thickness at which a cloud begins.
+  const float from = 0.72f - 0.42f * cover;
+  struct Corner {
+    float x, y, u, v, cloud, lit;
   };
-  float dirY[kSkyRows + 1][kSkyCols + 1];
-  for (int i = 0; i <= kSkyRows; ++i)
-    for (int j = 0; j <= kSkyCols; ++j) dirY[i][j] = up(-1 + 2.0f * j / kSkyCols, -1 + 2.0f * i / kSkyRows);
-  std::vector<float> tris;
-  for (int i = 0; i < kSkyRows; ++i)
-    for (int j = 0; j < kSkyCols; ++j) {
-      float top = std::max({dirY[i][j], dirY[i][j + 1], dirY[i + 1][j], dirY[i + 1][j + 1]});
-      if (top < kSkyFloor - 0.005f) continue;  // a margin for the GPU's rounding
-      float x0 = -1 + 2.0f * j / kSkyCols, x1 = -1 + 2.0f * (j + 1) / kSkyCols;
-      float y0 = -1 + 2.0f * i / kSkyRows, y1 = -1 + 2.0f * (i + 1) / kSkyRows;
-      tris.insert(tris.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+  std::vector<Corner> corners(static_cast<size_t>((rows + 1) * (cols + 1)));
+  std::vector<float> dirY(corners.size());
+  for (int i = 0; i <= rows; ++i)
+    for (int j = 0; j <= cols; ++j) {
+      float x = -1 + 2.0f * j / cols, y = -1 + 2.0f * i / rows;
+      Vec4 a = invViewProj * Vec4(x, y, -1, 1), b = invViewProj * Vec4(x, y, 1, 1);
+      Vec3 dir = glm::normalize(Vec3(b) / b.w - Vec3(a) / a.w);
+      // Where the view meets a plane high over the place; the added 0.12 keeps the horizon finite.
+      Vec2 uv = Vec2(dir.x, dir.z) / (std::max(dir.y, 0.0f) + 0.12f) * 0.3f + offset;
+      size_t k = static_cast<size_t>(i * (cols + 1) + j);
+      Corner& c = corners[k];
+      c = {x, y, uv.x, uv.y, 0, 0};
+      if (clouds && dir.y > 0.01f) {
+        Vec2 t = SampleRedGreen(*clouds, uv);
+        c.cloud = Smooth(from, from + 0.16f, t.x) * Smooth(0.01f, 0.22f, dir.y);
+        c.lit = t.y;
+      }
+      dirY[k] = dir.y;
     }
-  if (tris.empty()) return;
+  std::vector<uint32_t> cells;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < cols; ++j) {
+      uint32_t a = static_cast<uint32_t>(i * (cols + 1) + j), b = a + 1, c = a + cols + 1, d = c + 1;
+      float top = std::max({dirY[a], dirY[b], dirY[c], dirY[d]});
+      if (top < kSkyFloor - 0.005f) continue;  // a margin for the GPU's rounding
+      cells.insert(cells.end(), {a, b, d, a, d, c});
+    }
+  if (cells.empty()) return;
+  glBindVertexArray(emptyVao_);
   glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-  glBufferData(GL_ARRAY_BUFFER, tris.size() * sizeof(float), tris.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, cells.size() * sizeof(uint32_t), cells.data(), GL_STREAM_DRAW);
+  for (int attr = 0; attr < 3; ++attr) {
+    glEnableVertexAttribArray(attr);
+    glVertexAttribPointer(attr, 2, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                          reinterpret_cast<void*>(attr * 2 * sizeof(float)));
+  }
   glDisable(GL_CULL_FACE);
-  const bool sun = RenderSettings::sunDisc && towardSun != Vec3(0);
-  const float cover = std::clamp(RenderSettings::clouds, 0.0f, 1.0f);
-  const int kind = RenderSettings::night ? 2 : cover > 0 ? 1 : 0;
   const Uniforms::Sky& u = u_->sky[kind];
   glUseProgram(skyPrograms_[kind]);
   const Vec3 top = RenderSettings::skyTopColor, horizon = RenderSettings::skyHorizonColor;
@@ -848,37 +896,22 @@ void RendererGl::DrawSky(const Mat4& viewProj, Vec3 towardSun, Vec3 sunColor) {
   // The moon lights the haze round it far less than the sun.
   Vec3 glow = sun ? sunColor * (RenderSettings::night ? 0.12f : 0.5f) : Vec3(0);
   glUniform3fv(u.glow, 1, glm::value_ptr(glow));
-  // The clouds drift with game time, so they stand still while the game is paused; where the sun
-  // stands picks each scene's own part of the cloud picture.
-  double drift = std::fmod(Time::timeAsDouble() * 0.0015, 1.0);
-  glUniform2f(u.drift, static_cast<float>(drift) + towardSun.x * 3.1f,
-              static_cast<float>(drift * 0.4) + towardSun.z * 1.7f);
-  if (kind > 0) {
-    // More cover lowers the thickness at which a cloud begins.
-    float from = 0.72f - 0.42f * cover;
-    glUniform2f(u.cover, from, from + 0.16f);
-    // By day the clouds are the sky's horizon whitened and tinted by the sun; at night dim shapes that
-    // only hide the stars.
-    Vec3 lit = RenderSettings::night
-                   ? glm::mix(top, horizon, 0.4f)
-                   : glm::mix(horizon, Vec3(1), 0.6f) * (sun ? 0.85f + 0.15f * sunColor : Vec3(1));
-    Vec3 shade = RenderSettings::night ? top * 1.4f : glm::mix(top, horizon, 0.55f) * 0.92f;
-    glUniform3fv(u.cloudLit, 1, glm::value_ptr(lit));
-    glUniform3fv(u.cloudShade, 1, glm::value_ptr(shade));
-    glUniform1i(u.clouds, 0);
+  // By day the clouds are the sky's horizon whitened and tinted by the sun; at night dim shapes that
+  // only hide the stars.
+  Vec3 lit = RenderSettings::night
+                 ? glm::mix(top, horizon, 0.4f)
+                 : glm::mix(horizon, Vec3(1), 0.6f) * (sun ? 0.85f + 0.15f * sunColor : Vec3(1));
+  Vec3 shade = RenderSettings::night ? top * 1.4f : glm::mix(top, horizon, 0.55f) * 0.92f;
+  glUniform3fv(u.cloudLit, 1, glm::value_ptr(lit));
+  glUniform3fv(u.cloudShade, 1, glm::value_ptr(shade));
+  if (kind == 2) {
+    glUniform1i(u.stars, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureId("sky_clouds"));
-    if (kind == 2) {
-      glUniform1i(u.stars, 1);
-      glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D, TextureId("sky_stars"));
-      glActiveTexture(GL_TEXTURE0);
-    }
+    glBindTexture(GL_TEXTURE_2D, TextureId("sky_stars"));
   }
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size() / 2));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cells.size()), GL_UNSIGNED_INT, nullptr);
   // The disc goes over the sky and under everything else, blended only over its own few pixels.
   Vec4 rect;
   if (sun && SkyDome::DiscRect(viewProj, towardSun, RenderSettings::night ? 2.2f : 3.2f, &rect)) {

@@ -72,7 +72,7 @@ class RendererGl {
   unsigned cellsProgram_ = 0, cellsVao_ = 0, cellsVbo_ = 0;
   std::map<std::string, std::vector<uint8_t>> overlayCells_;  // per overlay picture, see DrawOverlayCells
   uint64_t overlayCellsGeneration_ = 0;
-  unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0;
+  unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0, skyIbo_ = 0;
   std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::map<std::string, unsigned> textures_;
   uint64_t textureGeneration_ = 0;

@@ -309,6 +309,17 @@ std::map<std::string, Entry, std::less<>>& Table() {
         Shade(c, 1, 1, 0.95f, stripe * (0.8f + 0.14f * patch + 0.1f * tuft));
       });
     });
+    // A band of windows: dark panes with a sky-lit sheen between light mullions, two to a tile.
+    surface("surface_glazing", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float fu = std::fmod(u * 2, 1.0f);
+        if (fu < 0.08f) return;  // the frame: the band's own colour
+        float sheen = 0.85f + 0.3f * Noise(u, v * 0.2f, 8, 211) - 0.2f * v;
+        c[0] = 0.3f * sheen;
+        c[1] = 0.38f * sheen;
+        c[2] = 0.52f * sheen;
+      });
+    });
     return m;
   }();
   return t;

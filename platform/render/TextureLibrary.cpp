@@ -257,6 +257,15 @@ std::map<std::string, Entry, std::less<>>& Table() {
     });
     add("gradient",
         [] { return Make(4, 128, [](float, float v, float* c) { Shade(c, 1, 1, 1, 1 - 0.6f * v); }); });
+    surface("surface_cloth", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        // A coarse weave, a pale woven stripe near one edge and the dust of the street in its folds.
+        int x = static_cast<int>(u * 64), y = static_cast<int>(v * 64);
+        float weave = ((x + y) % 2 ? 0.94f : 1.0f) * (0.95f + 0.05f * Rand(x, y, 171));
+        float stripe = std::abs(v - 0.16f) < 0.04f ? 1.25f : 1.0f;
+        Shade(c, 1, 0.98f, 0.95f, weave * stripe * (0.86f + 0.14f * Fbm(u, v, 172)));
+      });
+    });
     return m;
   }();
   return t;

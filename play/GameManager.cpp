@@ -126,7 +126,9 @@ Coroutine GameManager::TypeDescription(std::string text) {
     if (Text* t = missionDetailText.get()) t->text.push_back(ch);
     Camera* cam = Camera::main();
     SoundManager::PlayEffect(audioInstructions, cam ? cam->transform()->position() : Vec3(0), 0.6f, false);
-    co_await WaitForSeconds(kTypingInterval);
+    // In real time: the fly-over stops game time when it reaches the target view, and the briefing is
+    // still being read there; waiting in game time left the description cut wherever the flight ended.
+    co_await WaitForSecondsRealtime(kTypingInterval);
   }
   typing_ = false;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
+#include "platform/fps/HitEffects.h"
 #include "platform/render/Mesh.h"
 #include "play/ScopeHandler.h"
 
@@ -40,6 +41,9 @@ bool ShootBullet::SpawnBullet(Vec3 position, Quat rotation) {
 
 void ShootBullet::FireBullet(Vec3 StartPosition, Vec3 TargetPosition, Quat Rot) {
   Time::SetTimeScale(0);
+  // The film shows its own bullet; the shot's tracer, held still with the game, would lie along the
+  // camera's path and fill the view.
+  HitEffects::PutOutTracers();
   if (ScopeHandler* s = ScopeHandler::ins.get()) s->HideScope();
   if (Camera* cam = BulletCam.get()) {
     cam->SetEnabled(true);
@@ -65,6 +69,7 @@ void ShootBullet::FireBulletNew(Vec3 StartPosition, Vec3 TargetPosition, Quat Ro
   (void)StartPosition;
   (void)Rot;
   Time::SetTimeScale(0);
+  HitEffects::PutOutTracers();
   if (ScopeHandler* s = ScopeHandler::ins.get()) s->HideScope();
   if (Camera* cam = BulletCam.get()) cam->SetEnabled(true);
   GameObject* at = bulletinitPos.get();

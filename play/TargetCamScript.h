@@ -14,9 +14,14 @@ class TargetCamScript : public Component {
   Handle<GameObject> Target;
   // When set, the camera draws only while this object is active (the briefing that shows it).
   Handle<GameObject> visibleWhile;
+  // When set, the camera draws inside this widget's rectangle, wherever the window's shape puts it.
+  Handle<GameObject> frame;
 
-  // Every frame: sits 1 up and 2.3 ahead of the target, facing it.
+  // Every frame: sits 1 up and 2.3 ahead of the target, facing it, and fits its viewport to `frame`.
   void Update() override;
+
+ private:
+  void FitToFrame(GameObject* f);
 };
 
 }  // namespace ls

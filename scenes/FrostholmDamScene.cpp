@@ -4,6 +4,7 @@
 
 #include "scenes/FrostholmKit.h"
 #include "scenes/MissionSceneKit.h"
+#include "scenes/SightLines.h"
 
 namespace ls {
 
@@ -17,8 +18,9 @@ void FrostholmDamScene::Register() {
   look.sunEuler = {20, 70, 0};
   look.sunColor = {1, 0.86f, 0.72f};
   look.sunIntensity = 0.9f;
-  MissionSceneKit::RegisterScene("FrostholmDam", look,
-                                 [](Transform* world) { FrostholmKit::Mountain(world, 73, true, false); });
+  MissionSceneKit::RegisterScene("FrostholmDam", look, [](Transform* world) {
+    FrostholmKit::Dam(world, SightLines(MissionSceneKit::CurrentPlan("FrostholmDam")));
+  });
 }
 
 }  // namespace ls

@@ -4,6 +4,7 @@
 
 #include "scenes/FrostholmKit.h"
 #include "scenes/MissionSceneKit.h"
+#include "scenes/SightLines.h"
 
 namespace ls {
 
@@ -17,8 +18,9 @@ void FrostholmPassScene::Register() {
   look.sunEuler = {18, -70, 0};
   look.sunColor = {1, 0.9f, 0.76f};
   look.sunIntensity = 0.95f;
-  MissionSceneKit::RegisterScene("FrostholmPass", look,
-                                 [](Transform* world) { FrostholmKit::Mountain(world, 61, false, false); });
+  MissionSceneKit::RegisterScene("FrostholmPass", look, [](Transform* world) {
+    FrostholmKit::Pass(world, SightLines(MissionSceneKit::CurrentPlan("FrostholmPass")));
+  });
 }
 
 }  // namespace ls

@@ -4,6 +4,7 @@
 
 #include "scenes/FrostholmKit.h"
 #include "scenes/MissionSceneKit.h"
+#include "scenes/SightLines.h"
 
 namespace ls {
 
@@ -17,8 +18,9 @@ void FrostholmSummitScene::Register() {
   look.sunEuler = {22, -75, 0};
   look.sunColor = {1, 0.92f, 0.8f};
   look.sunIntensity = 1.05f;
-  MissionSceneKit::RegisterScene("FrostholmSummit", look,
-                                 [](Transform* world) { FrostholmKit::Mountain(world, 89, false, true); });
+  MissionSceneKit::RegisterScene("FrostholmSummit", look, [](Transform* world) {
+    FrostholmKit::Summit(world, SightLines(MissionSceneKit::CurrentPlan("FrostholmSummit")));
+  });
 }
 
 }  // namespace ls

@@ -459,6 +459,7 @@ void MissionSceneBuilder::Briefing() {
   title_->bold = true;
   detail_ = Ui::Line(card->transform(), "Detail", "", {0, 0}, {290, 200}, {540, 160}, UiStyle::kBodySize - 4,
                      UiStyle::kMuted, TextAnchor::UpperLeft);
+  detail_->shrinkToFit = true;  // the whole description shows, however long, above the start button
   start_ = UiStyle::MakeButton("StartButton", card->transform(), "Start", {0.5f, 1}, {0, -50}, {260, 64});
   // The keys, beside the card; the controller shows them on the game's first mission.
   GameObject* keys =
@@ -494,6 +495,7 @@ void MissionSceneBuilder::Briefing() {
   tc->viewport = Vec4((1280 - 420) / 1280.0f, (250 - 150) / 720.0f, 380 / 1280.0f, 300 / 720.0f);
   auto* tcs = targetCam->AddComponent<TargetCamScript>();
   tcs->visibleWhile = brief_;
+  tcs->frame = frame;
 }
 
 void MissionSceneBuilder::RateQuestion() {

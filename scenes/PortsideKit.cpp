@@ -63,7 +63,7 @@ void PortsideKit::Harbour(Transform* world, uint32_t seed, bool night) {
   Xorshift rng(seed);
   Landside(world, night ? Vec4(0.4f, 0.4f, 0.42f, 1) : Vec4(0.6f, 0.57f, 0.52f, 1));
   // The water beyond the quay.
-  K::Block(world, "Water", Vec3(0, -0.3f, 160), Vec3(400, 0.4f, 200), {0.1f, 0.22f, 0.3f, 1}, 0, false);
+  K::Water(world, "Water", Vec3(0, -1.2f, 160), Vec2(400, 200));
   Props::QuayEdge(world, 60, -150, 150, night);
   MissionScenery::Perch(world, 8, {0.42f, 0.34f, 0.3f, 1});
   for (int i = 0; i < 14; ++i) {

@@ -8,8 +8,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/BakedLamp.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/WaterSurface.h"
 #include "play/Xorshift.h"
 #include "scenes/SceneryMerge.h"
+#include "state/GameLayers.h"
 
 namespace ls {
 
@@ -162,6 +164,22 @@ void SceneryBlocks::LitWindows(Transform* parent, Vec3 position, Vec3 size, uint
                                 position + Vec3(x, y, -size.z * 0.5f - 0.05f), pane);
       w->GetComponent<MeshRenderer>()->material.emission = {0.75f, 0.55f, 0.3f};
     }
+}
+
+GameObject* SceneryBlocks::Water(Transform* parent, const std::string& name, Vec3 center, Vec2 size,
+                                 Vec3 deepColor) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->layer = GameLayers::Water;
+  g->transform()->localPosition = center;
+  auto* w = g->AddComponent<WaterSurface>();
+  // The player watches from near the parent's origin: the grid is finest there.
+  w->mesh = WaterSurface::Grid(size, -Vec2(center.x, center.z));
+  w->deepColor = deepColor;
+  // A thin slab under the surface, for rays: a round that lands in the water splashes there.
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetSize(Vec3(size.x, 0.2f, size.y));
+  box->SetCenter(Vec3(0, -0.1f, 0));
+  return g;
 }
 
 }  // namespace ls

@@ -40,6 +40,11 @@ class SceneryBlocks {
   // Lit windows on the -z face of a building of `size` standing at `position` (as Building places it):
   // a glowing pane in some of its window slots, picked by `seed`.
   static void LitWindows(Transform* parent, Vec3 position, Vec3 size, uint32_t seed);
+  // Open water of `size` (x by z) whose surface lies at `center`: it moves with waves (in game time),
+  // is drawn apart from the merged scenery, and takes rounds as a splash without being solid (it is on
+  // the water layer, which meets no body).
+  static GameObject* Water(Transform* parent, const std::string& name, Vec3 center, Vec2 size,
+                           Vec3 deepColor = Vec3(0.05f, 0.16f, 0.22f));
 };
 
 }  // namespace ls

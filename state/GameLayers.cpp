@@ -17,6 +17,7 @@ void GameLayers::TellKit() {
   Physics::SetLayerName(Player, "Player");
   Physics::SetLayerName(Weapon, "Weapon");
   Physics::SetLayerName(Enemy, "Enemy");
+  for (int other = 0; other < Physics::kLayerCount; ++other) Physics::IgnoreLayerCollision(Water, other);
   HitEffects::bloodActive = &SettingsManager::BloodActive;
 }
 

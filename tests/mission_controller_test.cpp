@@ -155,8 +155,11 @@ TEST_F(MissionControllerTest, MissionNumbersHaveAtLeastTwoDigits) {
   for (const Case& c : cases) EXPECT_EQ(GameManager::MissionNumberText(c.id), c.text) << c.id;
 }
 
-TEST_F(MissionControllerTest, TheFlyOverFreezesOnArrivalAndStartEndsTheTyping) {
-  Open(0, {.flyOver = true, .target = 1, .description = std::string(400, 'x')});
+TEST_F(MissionControllerTest, TheFlyOverFreezesOnArrivalAndTheBriefingTypesToItsEnd) {
+  // Long enough that the flight ends well before the typing does.
+  std::string description;
+  for (int i = 0; i < 20; ++i) description += "Word" + std::to_string(i) + " of the briefing. ";
+  Open(0, {.flyOver = true, .target = 1, .description = description});
   EXPECT_TRUE(GameManager::isStartLerpCam);
   EXPECT_TRUE(game->lerpCam->activeSelf());
   EXPECT_FALSE(game->winControls->activeSelf());
@@ -168,18 +171,29 @@ TEST_F(MissionControllerTest, TheFlyOverFreezesOnArrivalAndStartEndsTheTyping) {
   ASSERT_FALSE(GameManager::isStartLerpCam);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0);
   EXPECT_LE(glm::length(game->lerpCam->transform()->position() - Vec3(0, 10, 30)), 0.1f);
-  // Frozen: no more characters.
+  // Frozen on the target view, the briefing types on to its end at the same pace.
   size_t atArrival = game->missionDetailText->text.size();
+  ASSERT_LT(atArrival, description.size());
+  Seconds(1);
+  EXPECT_NEAR(static_cast<double>(game->missionDetailText->text.size() - atArrival), 20, 1);
+  Seconds(description.size() * 0.05);
+  EXPECT_EQ(game->missionDetailText->text, description);
+  EXPECT_FALSE(game->typing());
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0) << "the typing does not start the game";
+}
+
+TEST_F(MissionControllerTest, StartEndsTheTypingAndTheBriefing) {
+  Open(0, {.flyOver = true, .target = 1, .description = std::string(400, 'x')});
   Seconds(2);
-  EXPECT_EQ(game->missionDetailText->text.size(), atArrival);
-  EXPECT_LT(atArrival, 400u);
+  size_t typed = game->missionDetailText->text.size();
   game->StartTheGame();
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(game->lerpCam->activeSelf());
   EXPECT_FALSE(game->winInstruction->activeSelf());
   // The typing does not go on behind the hidden briefing.
   Seconds(2);
-  EXPECT_EQ(game->missionDetailText->text.size(), atArrival);
+  EXPECT_EQ(game->missionDetailText->text.size(), typed);
+  EXPECT_FALSE(game->typing());
 }
 
 TEST_F(MissionControllerTest, TheKillThatReachesTheTargetWinsAndLaterKillsOnlyCount) {

@@ -128,13 +128,20 @@ TEST_F(MissionRulesTest, TheBulletFilmHoldsHalfASecondThenFliesAtTenUnitsASecond
   auto* shooter = GameObject::Create("ShootBullet")->AddComponent<ShootBullet>();
   shooter->BulletCam = cam;
   Frames(1);
+  // The shot that started the film left its tracer and its dust; the film stops game time, so the
+  // tracer would stand across the bullet camera's path. It goes; the dust stays, held.
+  HitEffects::Tracer({0, 1, 0}, {0, 1, 25});
+  HitEffects::DustPuff({0, 1, 25}, {0, 0, -1});
   shooter->FireBullet({0, 1, 0}, {0, 1, 25}, math::Identity());
+  Frames(1);
+  EXPECT_EQ(GameObject::Find("Tracer"), nullptr);
+  EXPECT_NE(GameObject::Find("Dust"), nullptr);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0);
   EXPECT_TRUE(cam->enabled());
   ASSERT_TRUE(shooter->Bullet);
   EXPECT_FLOAT_EQ(shooter->StartToTargetTime, 2.5f);
   GameObject* bullet = shooter->Bullet.get();
-  Frames(27);  // 0.45 s: still held at the muzzle
+  Frames(26);  // 0.45 s: still held at the muzzle
   EXPECT_EQ(shooter->State, 1);
   EXPECT_NEAR(bullet->transform()->position().z, 0, 1e-4);
   Frames(6);

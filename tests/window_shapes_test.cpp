@@ -8,6 +8,7 @@
 
 #include "missions/LevelsManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Widgets.h"
 #include "tests/GameFixture.h"
 
@@ -148,6 +149,30 @@ TEST_F(WindowShapesTest, EveryScreenAndPopupFitsFrom4By3To21By9) {
       // A state with nothing to use would check nothing.
       EXPECT_FALSE(UsableWidgets().empty());
     }
+  }
+}
+
+TEST_F(WindowShapesTest, TheBriefingsTargetPictureStaysInItsFrame) {
+  Enter("PortsideDocks");
+  for (Vec2 size : {Vec2(800, 600), Vec2(1280, 720), Vec2(1600, 600), Vec2(700, 1000), Vec2(2560, 1080)}) {
+    SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    Display::SetSize(size);
+    Frames(1);
+    GameObject* frame = At("Canvas/Briefing/TargetFrame");
+    GameObject* cam = At("TargetCam");
+    ASSERT_TRUE(frame && cam);
+    // Where the frame lies in window pixels, against where the camera draws.
+    Rect r{};
+    for (const UiNode& n : UiTree::Collect())
+      if (n.object == frame)
+        r = {n.rect.x * n.canvas->scaleFactor(), n.rect.y * n.canvas->scaleFactor(),
+             n.rect.w * n.canvas->scaleFactor(), n.rect.h * n.canvas->scaleFactor()};
+    ASSERT_GT(r.w, 0);
+    Vec4 v = cam->GetComponent<Camera>()->viewport;
+    EXPECT_NEAR(v.x * size.x, r.x, 1);
+    EXPECT_NEAR((1 - v.y - v.w) * size.y, r.y, 1);
+    EXPECT_NEAR(v.z * size.x, r.w, 1);
+    EXPECT_NEAR(v.w * size.y, r.h, 1);
   }
 }
 

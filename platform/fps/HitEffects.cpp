@@ -192,6 +192,7 @@ GameObject* HitEffects::Tracer(Vec3 from, Vec3 to) {
   float streak = std::min(len * 0.2f, 12.0f);
   Vec3 dir = (to - from) / len;
   GameObject* g = Piece("Tracer", mesh, Vec4(1, 0.85f, 0.5f, 0.85f), life);
+  g->tag = "Tracer";
   g->GetComponent<MeshRenderer>()->material.emission = Vec3(1, 0.7f, 0.3f);
   g->transform()->localPosition = from + dir * (streak * 0.5f);
   g->transform()->localRotation = math::LookRotation(dir);
@@ -200,6 +201,10 @@ GameObject* HitEffects::Tracer(Vec3 from, Vec3 to) {
   m->velocity = dir * ((len - streak) / static_cast<float>(life));
   m->fade = false;
   return g;
+}
+
+void HitEffects::PutOutTracers() {
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("Tracer")) Destroy(g);
 }
 
 GameObject* HitEffects::ImpactMark(Vec3 point, Vec3 normal) {

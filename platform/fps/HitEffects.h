@@ -24,8 +24,11 @@ class HitEffects {
   // A star-shaped flash at the muzzle that follows it, gone after a twentieth of a second, and a puff
   // of smoke ("MuzzleSmoke") left where the muzzle was that rises, spreads and fades over 0.6 s.
   static GameObject* MuzzleFlash(Transform* muzzle, int layer);
-  // A bright streak that runs from `from` to `to`, gone after 0.06 s.
+  // A bright streak that runs from `from` to `to`, gone after 0.06 s (tagged "Tracer").
   static GameObject* Tracer(Vec3 from, Vec3 to);
+  // Puts out every tracer still in flight, at the end of this frame: a bullet camera that stops the
+  // game would otherwise fly down a streak frozen along its own path.
+  static void PutOutTracers();
   // A dark mark on a surface, gone after 8 s.
   static GameObject* ImpactMark(Vec3 point, Vec3 normal);
   // What a round leaves on `surface`: a mark where it can hold one (not snow or water), and a puff

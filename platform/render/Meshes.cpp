@@ -259,6 +259,10 @@ std::shared_ptr<Mesh> Terrain(float w, float d, int cx, int cz, float (*height)(
   return m;
 }
 
+void TiledFace(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, int nu, int nv) {
+  TiledQuad(m, a, b, c, d, n, std::max(1, nu), std::max(1, nv));
+}
+
 }  // namespace meshes
 
 }  // namespace ls

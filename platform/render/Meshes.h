@@ -27,6 +27,9 @@ std::shared_ptr<Mesh> GridPlane(const std::vector<float>& xs, const std::vector<
 // A grid of `cellsX` x `cellsZ` cells with heights from `height(x, z)` in world units.
 std::shared_ptr<Mesh> Terrain(float width, float depth, int cellsX, int cellsZ,
                               float (*height)(float, float));
+// Adds to `m` the face a-b-c-d split into nu x nv cells (for baked light), its outside the side its
+// normal `n` points to, wound as Box's faces are (a-b one edge, a-d the other); uvs in metres.
+void TiledFace(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, int nu, int nv);
 }  // namespace meshes
 
 }  // namespace ls

@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderProgramGl.h"
+#include "platform/render/WaterSurface.h"
 
 namespace ls {
 namespace {
@@ -118,6 +119,70 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+// Open water: three travelling waves lift the grid per vertex, and the light is worked out there too
+// (the sky's colour toward the horizon, the deep colour looking down, a highlight toward the sun); per
+// pixel two scrolling samples of the ripple picture break the surface up and the highlight into glints.
+const char* kWaterVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform float uPhase;
+uniform vec3 uWave;  // height, length, ripple tile
+uniform vec3 uDeep;
+uniform vec3 uSkyColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform int uFog;
+uniform vec2 uFogRange;
+uniform vec3 uFogColor;
+out vec2 vUv0;
+out vec2 vUv1;
+out vec3 vColor;
+out vec3 vGlint;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  const vec2 d0 = vec2(0.8, 0.6), d1 = vec2(-0.45, 0.89), d2 = vec2(0.96, -0.28);
+  float k = 6.2831853 / uWave.y;
+  vec3 a = vec3(dot(w.xz, d0) * k + uPhase * 1.1, dot(w.xz, d1) * k * 1.6 + uPhase * 1.7,
+                dot(w.xz, d2) * k * 0.7 + uPhase * 0.8);
+  vec3 amp = vec3(0.45, 0.2, 0.35) * uWave.x;
+  vec3 slope = amp * cos(a) * k * vec3(1.0, 1.6, 0.7);
+  w.y += dot(amp, sin(a));
+  vec3 n = normalize(vec3(-(slope.x * d0.x + slope.y * d1.x + slope.z * d2.x), 1.0,
+                          -(slope.x * d0.y + slope.y * d1.y + slope.z * d2.y)));
+  vec3 toEye = uCamPos - w.xyz;
+  float dist = length(toEye);
+  vec3 v = toEye / max(dist, 0.001);
+  float facing = max(dot(n, v), 0.0);
+  float fresnel = 0.05 + 0.95 * pow(1.0 - facing, 4.0);
+  vec3 body = uDeep * (uAmbient + 0.4 * uLightColor * max(dot(n, -uLightDir), 0.0));
+  vec3 c = mix(body, uSkyColor, fresnel * 0.8);
+  float spec = pow(max(dot(n, normalize(v - uLightDir)), 0.0), 48.0);
+  float fog = uFog == 1 ? clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) : 0.0;
+  vColor = mix(c, uFogColor, fog);
+  vGlint = uLightColor * spec * (1.0 - fog) * 3.0;
+  vUv0 = w.xz / uWave.z + vec2(0.031, 0.019) * uPhase;
+  vUv1 = vec2(w.x + w.z, w.z - w.x) / (uWave.z * 1.37) + vec2(-0.023, 0.029) * uPhase;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kWaterFs = R"(#version 330 core
+in vec2 vUv0;
+in vec2 vUv1;
+in vec3 vColor;
+in vec3 vGlint;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  vec4 a = texture(uTex, vUv0), b = texture(uTex, vUv1);
+  float swell = a.r + b.r - 1.0;
+  fragColor = vec4(vColor * (1.0 + 0.25 * swell) + vGlint * (0.15 + a.g * b.g * 6.0), 1.0);
+}
+)";
+
 const char* kQuadVs = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 uniform vec4 uRect;
@@ -150,8 +215,10 @@ void main() {
 // An overlay picture is cut into this many cells a side; see DrawOverlayCells.
 constexpr int kOverlayCells = 32;
 
+}  // namespace
+
 // The six planes of a view-projection, for sphere tests.
-struct Frustum {
+struct RendererGl::Frustum {
   Vec4 planes[6];
   explicit Frustum(const Mat4& m) {
     Mat4 t = glm::transpose(m);
@@ -169,8 +236,6 @@ struct Frustum {
     return true;
   }
 };
-
-}  // namespace
 
 struct RendererGl::GpuMesh {
   std::weak_ptr<Mesh> source;
@@ -194,6 +259,10 @@ struct RendererGl::Uniforms {
         fogRange;
   } mesh[2];  // untextured, textured
   GLint skyInv, skyTop, skyHorizon;
+  struct Water {
+    GLint viewProj, model, phase, wave, deep, skyColor, lightDir, lightColor, ambient, camPos, fog, fogRange,
+        fogColor, tex;
+  } water;
   GLint quadRect, quadTex, quadColor;
   GLint cellsTex, cellsColor;
 };
@@ -209,6 +278,7 @@ RendererGl::~RendererGl() {
   for (unsigned p : meshPrograms_)
     if (p) glDeleteProgram(p);
   if (skyProgram_) glDeleteProgram(skyProgram_);
+  if (waterProgram_) glDeleteProgram(waterProgram_);
   if (quadProgram_) glDeleteProgram(quadProgram_);
   if (cellsProgram_) glDeleteProgram(cellsProgram_);
   if (cellsVbo_) glDeleteBuffers(1, &cellsVbo_);
@@ -231,7 +301,8 @@ bool RendererGl::Init(std::string* error) {
   skyProgram_ = ShaderProgramGl::Link(kSkyVs, kSkyFs, error);
   quadProgram_ = skyProgram_ ? ShaderProgramGl::Link(kQuadVs, kQuadFs, error) : 0;
   cellsProgram_ = quadProgram_ ? ShaderProgramGl::Link(kCellsVs, kQuadFs, error) : 0;
-  if (!cellsProgram_) return false;
+  waterProgram_ = cellsProgram_ ? ShaderProgramGl::Link(kWaterVs, kWaterFs, error) : 0;
+  if (!waterProgram_) return false;
   u_ = std::make_unique<Uniforms>();
   for (int textured = 0; textured < 2; ++textured) {
     auto U = [&](const char* n) { return glGetUniformLocation(meshPrograms_[textured], n); };
@@ -242,6 +313,12 @@ bool RendererGl::Init(std::string* error) {
   u_->skyInv = glGetUniformLocation(skyProgram_, "uInvViewProj");
   u_->skyTop = glGetUniformLocation(skyProgram_, "uTop");
   u_->skyHorizon = glGetUniformLocation(skyProgram_, "uHorizon");
+  {
+    auto W = [&](const char* n) { return glGetUniformLocation(waterProgram_, n); };
+    u_->water = {W("uViewProj"), W("uModel"),    W("uPhase"),      W("uWave"),    W("uDeep"),
+                 W("uSkyColor"), W("uLightDir"), W("uLightColor"), W("uAmbient"), W("uCamPos"),
+                 W("uFog"),      W("uFogRange"), W("uFogColor"),   W("uTex")};
+  }
   u_->quadRect = glGetUniformLocation(quadProgram_, "uRect");
   u_->quadTex = glGetUniformLocation(quadProgram_, "uTex");
   u_->quadColor = glGetUniformLocation(quadProgram_, "uColor");
@@ -669,6 +746,8 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
     glUseProgram(meshPrograms_[bound]);
   }
   for (size_t i = 0; i < opaqueDraws; ++i) drawBatch(draws[i]);
+  // Water after what stands in it, so the depth test leaves out what the scenery hides.
+  if (DrawWater(cam, viewProj, frustum, camPos, lightDir, lightColor)) bound = -1;
   if (opaqueDraws < draws.size()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -716,6 +795,57 @@ void RendererGl::DrawSky(const Mat4& invViewProj) {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size() / 2));
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
+}
+
+bool RendererGl::DrawWater(Camera* cam, const Mat4& viewProj, const Frustum& frustum, Vec3 camPos,
+                           Vec3 lightDir, Vec3 lightColor) {
+  bool drew = false;
+  for (WaterSurface* w : FindObjectsOfType<WaterSurface>()) {
+    if (!w->enabled() || !w->mesh || !cam->DrawsLayer(w->gameObject()->layer)) continue;
+    GpuMesh* g = Upload(w->mesh);
+    g->lastUsed = frame_;
+    if (g->count == 0) continue;
+    Mat4 model = w->transform()->localToWorldMatrix();
+    float scale =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    // The waves lift the surface a little above and below its flat grid.
+    if (!frustum.Sees(Vec3(model * Vec4(g->center, 1)), g->radius * scale + w->waveHeight)) {
+      ++stats_.culled;
+      continue;
+    }
+    if (!drew) {
+      glUseProgram(waterProgram_);
+      const Uniforms::Water& u = u_->water;
+      glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform3fv(u.skyColor, 1, glm::value_ptr(RenderSettings::skyHorizonColor));
+      glUniform3fv(u.lightDir, 1, glm::value_ptr(lightDir));
+      glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
+      glUniform3fv(u.ambient, 1, glm::value_ptr(RenderSettings::ambientColor));
+      glUniform3fv(u.camPos, 1, glm::value_ptr(camPos));
+      glUniform1i(u.fog, RenderSettings::fog ? 1 : 0);
+      glUniform2f(u.fogRange, RenderSettings::fogStart, RenderSettings::fogEnd);
+      glUniform3fv(u.fogColor, 1, glm::value_ptr(RenderSettings::fogColor));
+      glUniform1i(u.tex, 0);
+      glBindTexture(GL_TEXTURE_2D, TextureId("water_ripples"));
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      glFrontFace(GL_CW);
+      drew = true;
+    }
+    const Uniforms::Water& u = u_->water;
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+    // The phase wraps where every wave and the ripples' scroll come round together often enough to hide
+    // it, keeping the float precise in a long session.
+    glUniform1f(u.phase, static_cast<float>(std::fmod(w->phase(), 6283.1853)));
+    glUniform3f(u.wave, w->waveHeight, std::max(w->waveLength, 0.5f), std::max(w->rippleTile, 0.5f));
+    glUniform3fv(u.deep, 1, glm::value_ptr(w->deepColor));
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    pendingTriangles_ += static_cast<size_t>(g->count / 3);
+    ++stats_.drawCalls;
+    ++stats_.instances;
+  }
+  return drew;
 }
 
 void RendererGl::DrawQuad(Vec4 r, unsigned texture, Vec4 color) {

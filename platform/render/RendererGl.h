@@ -45,10 +45,14 @@ class RendererGl {
 
  private:
   struct GpuMesh;
+  struct Frustum;
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
   // Depth-only cameras draw in their own slice of the depth range, in front of the earlier ones.
   void DrawCamera(Camera* cam, int width, int height);
   void DrawSky(const Mat4& invViewProj);
+  // Draws the scene's open water seen by `cam`; true when it drew any (and left its own program bound).
+  bool DrawWater(Camera* cam, const Mat4& viewProj, const Frustum& frustum, Vec3 camPos, Vec3 lightDir,
+                 Vec3 lightColor);
   void DrawOverlays(int width, int height);
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
   // Draws the overlay picture `name` over `ndcRect` in cells, leaving out its clear ones; false when
@@ -61,6 +65,7 @@ class RendererGl {
   unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   int targetW_ = 0, targetH_ = 0;
   unsigned meshPrograms_[2] = {0, 0}, skyProgram_ = 0, quadProgram_ = 0;  // untextured, textured
+  unsigned waterProgram_ = 0;
   unsigned cellsProgram_ = 0, cellsVao_ = 0, cellsVbo_ = 0;
   std::map<std::string, std::vector<uint8_t>> overlayCells_;  // per overlay picture, see DrawOverlayCells
   uint64_t overlayCellsGeneration_ = 0;

@@ -257,13 +257,24 @@ std::map<std::string, Entry, std::less<>>& Table() {
     });
     add("gradient",
         [] { return Make(4, 128, [](float, float v, float* c) { Shade(c, 1, 1, 1, 1 - 0.6f * v); }); });
+    // Open water's ripples, sampled twice as they scroll past each other: red is the swell of small
+    // waves (0.5 is level), green the sharp crests that catch the sun.
+    add("water_ripples", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float swell = 0.6f * Noise(u, v, 4, 171) + 0.4f * Noise(u, v, 8, 172);
+        float crest = std::pow(std::clamp((Noise(u, v, 16, 173) - 0.55f) / 0.45f, 0.0f, 1.0f), 2.0f);
+        c[0] = swell;
+        c[1] = crest;
+        c[2] = 1;
+      });
+    });
     surface("surface_cloth", [] {
       return Make(64, 64, [](float u, float v, float* c) {
         // A coarse weave, a pale woven stripe near one edge and the dust of the street in its folds.
         int x = static_cast<int>(u * 64), y = static_cast<int>(v * 64);
-        float weave = ((x + y) % 2 ? 0.94f : 1.0f) * (0.95f + 0.05f * Rand(x, y, 171));
+        float weave = ((x + y) % 2 ? 0.94f : 1.0f) * (0.95f + 0.05f * Rand(x, y, 181));
         float stripe = std::abs(v - 0.16f) < 0.04f ? 1.25f : 1.0f;
-        Shade(c, 1, 0.98f, 0.95f, weave * stripe * (0.86f + 0.14f * Fbm(u, v, 172)));
+        Shade(c, 1, 0.98f, 0.95f, weave * stripe * (0.86f + 0.14f * Fbm(u, v, 182)));
       });
     });
     return m;

@@ -28,6 +28,9 @@ class Text : public Component {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
   bool wrap = true;
+  // Drawn smaller, down to half its size, when its wrapped lines would run out of its box (a long
+  // description in a fixed panel); otherwise they run on past it.
+  bool shrinkToFit = false;
   // Labels let clicks through to what lies below (a button's own label must not cover it).
   bool raycastTarget = false;
   // Drawn dark one pixel down-right, for labels over busy pictures.

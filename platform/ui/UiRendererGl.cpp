@@ -304,6 +304,11 @@ void UiRendererGl::DrawNode(const UiNode& n, float s, RendererGl& textures) {
     float px = std::max(1.0f, txt->fontSize * s);
     ImFont* f = Pick(txt->bold, px);
     auto lines = Lines(f, px, txt->text, txt->wrap ? p1.x - p0.x : 0);
+    for (float least = px * 0.5f; txt->shrinkToFit && px * 1.1f * lines.size() > p1.y - p0.y && px > least;) {
+      px = std::max(least, px * 0.92f);
+      f = Pick(txt->bold, px);
+      lines = Lines(f, px, txt->text, txt->wrap ? p1.x - p0.x : 0);
+    }
     float lineH = px * 1.1f;
     float total = lineH * lines.size();
     int a = static_cast<int>(txt->alignment);

@@ -86,9 +86,14 @@ std::vector<Vec2> Rect(float w, float d) {
 // A row of merlons `width` apart along x on a wall top `length` long and `thickness` thick.
 void Merlons(Transform* parent, Vec3 from, float length, float thickness, Vec4 color) {
   auto merlon = S::Frustum(Rect(0.9f, thickness), 0.75f, 0.72f);
-  int n = std::max(1, static_cast<int>(length / 2.4f));
+  int n = std::max(1, static_cast<int>(length / 3.0f));
   for (int i = 0; i < n; ++i)
     Piece(parent, "Merlon", merlon, from + Vec3((i + 0.5f) * length / n, 0, 0), color, kAdobe);
+}
+
+// A filled sack slumped where it was dropped: five-sided, narrowing to its tied neck.
+std::shared_ptr<Mesh> Sack(Vec3 size, uint32_t seed) {
+  return S::Frustum(S::Rough(5, size.x * 0.5f, size.z * 0.5f, 0.15f, seed), size.y, 0.5f);
 }
 
 }  // namespace
@@ -110,7 +115,8 @@ GameObject* DustvaleProps::Stall(Transform* parent, Vec3 position, float yaw, Ve
   for (float x : {-1.6f, 1.6f})
     for (float z : {-1.15f, 1.15f}) {
       float h = z < 0 ? 2.55f : 2.9f;
-      Piece(t, "Pole", meshes::Cylinder(0.05f, h, 5), Vec3(x, h * 0.5f, z), Shade(kTimber, 0.8f), kPlain);
+      Piece(t, "Pole", S::Frustum(Rect(0.09f, 0.09f), h, 1, Vec2(0), false), Vec3(x, 0, z),
+            Shade(kTimber, 0.8f), kPlain);
     }
   Piece(t, "Awning", S::Cloth(3.6f, 2.6f, 0.16f, 0.38f), Vec3(0, 2.92f, 0), cloth, kCloth);
   // A rug hung over the front, in another colour.
@@ -118,8 +124,8 @@ GameObject* DustvaleProps::Stall(Transform* parent, Vec3 position, float yaw, Ve
   // Baskets of spice heaped into cones on the counter.
   static const Vec4 kSpice[] = {
       {0.9f, 0.42f, 0.08f, 1}, {0.72f, 0.12f, 0.08f, 1}, {0.95f, 0.78f, 0.16f, 1}, {0.46f, 0.5f, 0.16f, 1}};
-  auto basket = S::Frustum(S::Polygon(7, 0.26f, 0.26f), 0.28f, 1.2f, Vec2(0), false);
-  auto heap = S::Frustum(S::Polygon(7, 0.3f, 0.3f), 0.22f, 0.08f);
+  auto basket = S::Frustum(S::Polygon(6, 0.26f, 0.26f), 0.28f, 1.2f, Vec2(0), false);
+  auto heap = S::Frustum(S::Polygon(6, 0.3f, 0.3f), 0.22f, 0.08f, Vec2(0), false);
   for (int i = 0; i < 3; ++i) {
     Vec3 at(-0.9f + i * 0.9f, 1, -0.3f + 0.3f * (i % 2));
     Piece(t, "Basket", basket, at, {0.64f, 0.5f, 0.3f, 1}, kWood);
@@ -127,7 +133,7 @@ GameObject* DustvaleProps::Stall(Transform* parent, Vec3 position, float yaw, Ve
   }
   // Sacks slumped at the side and a crate behind.
   for (int i = 0; i < 2; ++i)
-    Piece(t, "Sack", S::Rock(Vec3(0.55f, 0.75f, 0.5f), seed * 7 + i), Vec3(1.85f, 0, -0.5f + i * 0.6f),
+    Piece(t, "Sack", Sack(Vec3(0.55f, 0.75f, 0.5f), seed * 7 + i), Vec3(1.85f, 0, -0.5f + i * 0.6f),
           Shade({0.7f, 0.6f, 0.42f, 1}, 0.9f + 0.15f * rng.Random()), kPlain);
   Box(t, "Crate", Vec3(-1.9f, 0.35f, 0.6f), Vec3(0.7f), {0.55f, 0.4f, 0.22f, 1}, kWood, rng.Random() * 30);
   return stall;
@@ -147,18 +153,16 @@ GameObject* DustvaleProps::AdobeHouse(Transform* parent, Vec3 position, Vec3 siz
   const float tw = w * lean, td = d * lean, k = 0.32f;
   Vec4 rim = Shade(color, 0.92f);
   for (float s : {-1.0f, 1.0f}) {
-    Piece(t, "Parapet", S::Frustum(S::Softened(tw, k, 0.12f), 0.6f, 0.85f), Vec3(0, h, s * (td - k) * 0.5f),
-          rim, kAdobe);
-    Piece(t, "Parapet", S::Frustum(S::Softened(k, td - 2 * k, 0.12f), 0.6f, 0.85f),
-          Vec3(s * (tw - k) * 0.5f, h, 0), rim, kAdobe);
+    Piece(t, "Parapet", S::Frustum(Rect(tw, k), 0.6f, 0.85f), Vec3(0, h, s * (td - k) * 0.5f), rim, kAdobe);
+    Piece(t, "Parapet", S::Frustum(Rect(k, td - 2 * k), 0.6f, 0.85f), Vec3(s * (tw - k) * 0.5f, h, 0), rim,
+          kAdobe);
   }
   // The front face at height y, where it has leaned in: what is set on it follows it.
   auto front = [&](float y) { return -d * 0.5f * (1 - (1 - lean) * y / h); };
   // Beam ends poke out of the front under the roof.
-  auto beam = meshes::Cylinder(0.11f, 0.7f, 6);
+  auto beam = meshes::Box(Vec3(0.2f, 0.2f, 0.7f));
   for (float x = -w * 0.5f + 1; x < w * 0.5f - 0.6f; x += 1.6f) {
-    GameObject* b = Piece(t, "Beam", beam, Vec3(x, h - 0.45f, front(h) - 0.2f), kTimber, kPlain);
-    b->transform()->localRotation = math::Euler(90, 0, 0);
+    Piece(t, "Beam", beam, Vec3(x, h - 0.45f, front(h) - 0.2f), kTimber, kPlain);
   }
   // The door and the windows of the front, dark openings with a timber lintel over each; painted
   // shutters on some.
@@ -210,18 +214,19 @@ GameObject* DustvaleProps::Palm(Transform* parent, Vec3 position, float height, 
     float s0 = static_cast<float>(i) / rings, s1 = static_cast<float>(i + 1) / rings;
     Vec3 a = spine(s0), b = spine(s1);
     float r = 0.24f - 0.07f * s0;
-    GameObject* ring = Piece(t, "Trunk", S::Frustum(S::Polygon(6, r, r), glm::length(b - a) * 1.02f, 0.8f), a,
-                             Shade({0.5f, 0.4f, 0.28f, 1}, 0.9f + 0.15f * (i % 2)), kPlain);
+    GameObject* ring =
+        Piece(t, "Trunk", S::Frustum(S::Polygon(5, r, r), glm::length(b - a) * 1.02f, 0.8f, Vec2(0), false),
+              a, Shade({0.5f, 0.4f, 0.28f, 1}, 0.9f + 0.15f * (i % 2)), kPlain);
     ring->transform()->localRotation = UpTo(glm::normalize(b - a));
   }
   Solid(palm, Vec3(0, height * 0.25f, 0), Vec3(0.45f, height * 0.5f, 0.45f));
   // The crown: fronds all round, the lower ones drooping further, a few dry and brown.
   Vec3 top = spine(1);
-  const int fronds = 8;
+  const int fronds = 7;
   for (int i = 0; i < fronds; ++i) {
-    bool dry = i % 4 == 3;
+    bool dry = i % 4 == 2;
     Vec4 green = dry ? Vec4(0.55f, 0.45f, 0.22f, 1) : Vec4(0.2f, 0.46f + 0.12f * rng.Random(), 0.16f, 1);
-    float droop = 0.7f + 0.5f * rng.Random() + (dry ? 0.5f : 0);
+    float droop = 0.6f + 0.4f * rng.Random() + (dry ? 0.4f : 0);
     GameObject* f =
         Piece(t, "Frond", S::Frond(height * (0.36f + 0.08f * rng.Random()), 1.1f, droop), top, green, kPlain);
     f->transform()->localRotation =
@@ -284,7 +289,7 @@ GameObject* DustvaleProps::RockWall(Transform* parent, Vec3 position, float leng
     if (i == layers - 1) lh = std::max(1.0f, height - y);
     float shrink = 0.86f + 0.06f * rng.Random();
     Vec2 back(-facing * rx * (1 - shrink) * 0.9f, 0);
-    auto outline = S::Rough(9, rx, rz, 0.12f, seed * 31 + i);
+    auto outline = S::Rough(8, rx, rz, 0.12f, seed * 31 + i);
     Vec4 c = Shade(kStrata[(seed + i) % std::size(kStrata)], 0.94f + 0.1f * rng.Random());
     Piece(t, "Stratum", S::Frustum(outline, lh, shrink, back), Vec3(0, y, 0), c, kRock);
     y += lh;
@@ -293,7 +298,7 @@ GameObject* DustvaleProps::RockWall(Transform* parent, Vec3 position, float leng
   }
   Solid(wall, Vec3(0, height * 0.5f, 0), Vec3(depth * 0.8f, height, length * 0.9f));
   // Rocks fallen from the face lie at its foot.
-  int fallen = 2 + static_cast<int>(rng.Random() * 2);
+  int fallen = 1 + static_cast<int>(rng.Random() * 2);
   for (int i = 0; i < fallen; ++i) {
     float s = 1.2f + 2.2f * rng.Random();
     Vec3 at(facing * (depth * 0.5f + s * 0.3f), 0, (rng.Random() - 0.5f) * length * 0.8f);

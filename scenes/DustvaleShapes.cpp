@@ -117,7 +117,7 @@ std::shared_ptr<Mesh> DustvaleShapes::Rock(Vec3 size, uint32_t seed) {
   auto m = std::make_shared<Mesh>();
   m->name = "Rock";
   Xorshift rng(seed);
-  const int sides = 7, rings = 4;
+  const int sides = 6, rings = 4;
   // Corners of a coarse sphere, each pushed in or out; the lowest ring squashed into a flat base.
   std::vector<Vec3> at((rings + 1) * sides);
   float turn = rng.Random();

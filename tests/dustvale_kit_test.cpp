@@ -110,13 +110,19 @@ TEST_F(DustvaleKitTest, EveryPieceWearsADrawableSurfaceAndTheBigPropsStopRounds)
         EXPECT_TRUE(TextureLibrary::Has(tex)) << r->gameObject()->name << " wears unknown " << tex;
         worn.insert(tex);
       }
-      // The span of the piece in the world, largest two sides: a face over 20 square metres shows a
-      // lot of screen and must carry detail.
-      Vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
-      Vec3 s = (hi - lo) * r->transform()->lossyScale();
-      std::sort(&s[0], &s[0] + 3);
-      if (s[1] * s[2] > 20) {
-        EXPECT_FALSE(tex.empty()) << r->gameObject()->name << " is large and untextured";
+      // Its surface in square metres: a piece showing over 30 of them covers a lot of screen and must
+      // carry detail.
+      const Mesh& m = *r->mesh;
+      float area = 0;
+      for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        Vec3 p = m.positions[m.indices[i]], q = m.positions[m.indices[i + 1]],
+             u = m.positions[m.indices[i + 2]];
+        area += 0.5f * glm::length(glm::cross(q - p, u - p));
+      }
+      Vec3 scale = r->transform()->lossyScale();
+      area *= std::max({scale.x * scale.y, scale.y * scale.z, scale.x * scale.z});
+      if (area > 30) {
+        EXPECT_FALSE(tex.empty()) << r->gameObject()->name << " is large (" << area << " m2) and untextured";
       }
     }
     EXPECT_GT(pieces, 200);

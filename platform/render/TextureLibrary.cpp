@@ -320,6 +320,38 @@ std::map<std::string, Entry, std::less<>>& Table() {
         c[2] = 0.52f * sheen;
       });
     });
+    // One bay of a brick facade, a floor high and a window wide: the window's dark glass with a pale
+    // sill and lintel, bricks around it. Rows run up the wall from the floor at v = 0.
+    surface("surface_facade", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        bool glass = u > 0.2f && u < 0.8f && v > 0.27f && v < 0.75f;
+        bool stone = u > 0.16f && u < 0.84f && ((v > 0.22f && v <= 0.27f) || (v >= 0.75f && v < 0.8f));
+        if (glass) {
+          bool mullion = std::abs(u - 0.5f) < 0.02f;
+          Shade(c, 0.5f, 0.62f, 0.8f,
+                mullion ? 0.3f : 0.42f + 0.18f * (v - 0.27f) + 0.06f * Noise(u, v, 4, 171));
+        } else if (stone) {
+          Shade(c, 1.25f, 1.22f, 1.15f, 0.95f);
+        } else {
+          int row = static_cast<int>(v * 12);
+          float bu = u * 5 + (row % 2) * 0.5f;
+          float fu = bu - std::floor(bu), fv = v * 12 - row;
+          bool mortar = fu < 0.06f || fv < 0.14f;
+          float n = Fbm(u, v, 172);
+          Shade(c, mortar ? 1.1f : 1, mortar ? 1.08f : 0.95f, mortar ? 1.02f : 0.92f,
+                mortar ? 0.85f + 0.1f * n : 0.8f + 0.12f * n + 0.1f * Rand(static_cast<int>(bu), row, 173));
+        }
+      });
+    });
+    surface("surface_cloth", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        // A coarse weave, a pale woven stripe near one edge and the dust of the street in its folds.
+        int x = static_cast<int>(u * 64), y = static_cast<int>(v * 64);
+        float weave = ((x + y) % 2 ? 0.94f : 1.0f) * (0.95f + 0.05f * Rand(x, y, 181));
+        float stripe = std::abs(v - 0.16f) < 0.04f ? 1.25f : 1.0f;
+        Shade(c, 1, 0.98f, 0.95f, weave * stripe * (0.86f + 0.14f * Fbm(u, v, 182)));
+      });
+    });
     return m;
   }();
   return t;

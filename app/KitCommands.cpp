@@ -16,6 +16,14 @@
 #include "state/GameLayers.h"
 
 namespace ls {
+
+bool EnemyInSight(Vec3 eye, Vec3 point, FpsEnemy* enemy) {
+  RaycastHit hit;
+  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << GameLayers::Player) & ~(1u << GameLayers::Weapon);
+  if (!Physics::Raycast(eye, point - eye, &hit, glm::distance(eye, point) + 1, mask, false)) return false;
+  return hit.gameObject && hit.gameObject->GetComponentInParent<FpsEnemy>() == enemy;
+}
+
 namespace {
 
 std::string Format(double v) {
@@ -34,14 +42,6 @@ Vec3 CentreOf(GameObject* go) {
   if (auto* mr = go->GetComponent<MeshRenderer>(); mr && mr->mesh && !mr->mesh->positions.empty())
     return go->transform()->TransformPoint((mr->mesh->boundsMin() + mr->mesh->boundsMax()) * 0.5f);
   return go->transform()->position();
-}
-
-// True when a ray from the eye to `point` first meets a collider of `enemy`.
-bool InSight(Vec3 eye, Vec3 point, FpsEnemy* enemy) {
-  RaycastHit hit;
-  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << GameLayers::Player) & ~(1u << GameLayers::Weapon);
-  if (!Physics::Raycast(eye, point - eye, &hit, glm::distance(eye, point) + 1, mask, false)) return false;
-  return hit.transform->IsChildOf(enemy->transform());
 }
 
 CommandResult AimAtEnemy(bool head) {
@@ -64,7 +64,7 @@ CommandResult AimAtEnemy(bool head) {
     }
     for (Vec3 pt : points) {
       float d = glm::distance(eye, pt);
-      if (d < bestDist && InSight(eye, pt, e)) {
+      if (d < bestDist && EnemyInSight(eye, pt, e)) {
         best = e;
         bestPoint = pt;
         bestDist = d;

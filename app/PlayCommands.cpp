@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KitCommands.h"
 #include "app/ScriptCommands.h"
 #include "missions/LevelsManager.h"
 #include "platform/engine/Log.h"
@@ -18,10 +19,7 @@
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWeapon.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
 #include "play/GameManager.h"
-#include "state/GameLayers.h"
 
 namespace ls {
 
@@ -29,14 +27,8 @@ namespace {
 
 // Whether the aim ray from the player's eye to the enemy's head meets that enemy first.
 bool InSight(FpsPlayer* player, FpsEnemy* e) {
-  Transform* view = player->transform()->Find("MainCamera");
-  if (!view) return false;
-  Vec3 from = view->position();
-  Vec3 d = e->headCenter() - from;
-  RaycastHit hit;
-  uint32_t mask = Physics::kDefaultRaycastLayers & ~(1u << GameLayers::Player) & ~(1u << GameLayers::Weapon);
-  if (!Physics::Raycast(from, glm::normalize(d), &hit, glm::length(d) + 1, mask, false)) return false;
-  return hit.gameObject && hit.gameObject->GetComponentInParent<FpsEnemy>() == e;
+  Transform* view = player->view();
+  return view && EnemyInSight(view->position(), e->headCenter(), e);
 }
 
 // The nearest living enemy in sight, else the nearest living one.

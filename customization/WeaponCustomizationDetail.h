@@ -21,6 +21,9 @@ struct WeaponCustomizationDetail {
   bool selected = false;
   int32_t price = 0;
   BuyOptions buyOptions = BuyOptions::WithCoins;
+
+  // The texture a skin's button shows: a rifle wearing the skin `btnTexture` names, drawn under this name.
+  static std::string SkinButtonPicture(const std::string& skin) { return "thumb_" + skin; }
 };
 
 }  // namespace ls

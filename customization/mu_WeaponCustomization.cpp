@@ -151,7 +151,10 @@ void mu_WeaponCustomization::CustomizationCategoryClick(int catId, int listId) {
     if (auto* pb = b->GetComponent<mu_CustomizationButton>()) {
       SetActive(pb->imgBorder, false);
       pb->UpdateData(part.unlock, part.selected, part.buy);
-      if (Image* i = pb->imgGun.get()) i->sprite = part.btnTexture;
+      // A skin's texture is what the model wears; its button shows a rifle wearing it.
+      const bool skin = weaponCustomization[catId].customizableType == CustomizableType::Texture;
+      if (Image* i = pb->imgGun.get())
+        i->sprite = skin ? WeaponCustomizationDetail::SkinButtonPicture(part.btnTexture) : part.btnTexture;
       if (Text* t = pb->txtName.get()) t->text = part.name;
     }
     int list = static_cast<int>(x);

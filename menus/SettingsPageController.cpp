@@ -171,6 +171,16 @@ void SettingsPageController::NextResolution() {
   settings_.height = size.second;
   Commit();
 }
+void SettingsPageController::PreviousResolution() {
+  const auto& sizes = Resolutions();
+  auto below = std::find_if(sizes.rbegin(), sizes.rend(), [&](const std::pair<int, int>& s) {
+    return s.first * 10000 + s.second < settings_.width * 10000 + settings_.height;
+  });
+  auto size = below == sizes.rend() ? sizes.back() : *below;
+  settings_.width = size.first;
+  settings_.height = size.second;
+  Commit();
+}
 void SettingsPageController::ToggleVsync() {
   settings_.vsync = !settings_.vsync;
   Commit();

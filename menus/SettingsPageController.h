@@ -51,7 +51,9 @@ class SettingsPageController : public Component {
   void SetMusicVolume(float value);
   void SetEffectsVolume(float value);
   void ToggleWindowMode();
+  // The next size up or down the list, wrapping round at either end.
   void NextResolution();
+  void PreviousResolution();
   void ToggleVsync();
   void SetRenderScale(float percent);
   // The next key, mouse or pad button pressed goes to `action`; Escape gives up.

@@ -6,8 +6,9 @@
 #   share/applications/ID.desktop                 the menu entry
 #   share/metainfo/ID.metainfo.xml                the software centre's description
 #   share/icons/hicolor/NxN/apps/ID.png, scalable/apps/ID.svg
-#   share/man/man6/longshot.6
-#   share/doc/longshot/                           README and the player-facing docs
+#   share/man/man6/longshot.6.gz
+#   share/doc/longshot/                           README and the player-facing docs, the copyright
+#                                                 and the changelog (Debian's machine-readable forms)
 #
 # ID is the package identifier of resources/services.json, so the desktop and the game's links name the
 # game the same way. A target of its own that the game needs at run time (a library or a module) adds
@@ -36,6 +37,23 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/longshot.desktop.in
 configure_file(${CMAKE_SOURCE_DIR}/packaging/longshot.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/packaging/${LONGSHOT_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/longshot.6.in ${CMAKE_BINARY_DIR}/packaging/longshot.6 @ONLY)
+string(SUBSTRING "${LONGSHOT_RELEASE_DATE}" 0 4 LONGSHOT_COPYRIGHT_YEAR)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
+# The changelog's date in the form Debian wants, from the release date at noon UTC.
+execute_process(COMMAND date -u -R -d "${LONGSHOT_RELEASE_DATE} 12:00:00"
+  OUTPUT_VARIABLE LONGSHOT_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+# The man page and the changelog go out compressed, without a name or time in the gzip header, so the
+# same sources give the same package.
+find_program(LONGSHOT_GZIP gzip REQUIRED)
+foreach(doc longshot.6 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${doc}.gz
+    COMMAND ${LONGSHOT_GZIP} -9nkf ${CMAKE_BINARY_DIR}/packaging/${doc}
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/${doc}
+    COMMENT "Compressing ${doc}")
+endforeach()
+add_custom_target(longshot_packaging_docs ALL
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/longshot.6.gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 
 install(TARGETS longshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET longshot_frontend)
@@ -49,9 +67,10 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${LONGSHOT_APP_ID}.desktop
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${LONGSHOT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${LONGSHOT_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/longshot.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/longshot.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/automation.md
   ${CMAKE_SOURCE_DIR}/docs/content.md ${CMAKE_SOURCE_DIR}/docs/frontend.md
+  ${CMAKE_BINARY_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/longshot)
 
 # The Debian package: `cpack --config build/CPackConfig.cmake -B DIR` (tools/install-test.sh does it).
@@ -60,11 +79,12 @@ set(CPACK_PACKAGE_NAME longshot)
 set(CPACK_PACKAGE_VENDOR "The Longshot developers")
 set(CPACK_PACKAGE_CONTACT "The Longshot developers <team@longshot.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "first-person sniper game")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Pick and upgrade a rifle, choose a mission in one of the cities, read the briefing, then find your\n"
-  "targets through a zooming, swaying scope and take them down before they take you down. Wins pay\n"
-  "coins; coins, diamonds and energy drive the game's economy, and everything persists between launches.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# Lines of at most 80 characters, as Debian's tools expect; joined whole, so the text keeps its ";".
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Pick and upgrade a rifle, choose a mission in one of the cities, read the\n"
+  "briefing, then find your targets through a zooming, swaying scope and take them\n"
+  "down before they take you down. Wins pay coins; coins, diamonds and energy\n"
+  "drive the game's economy, and everything persists between launches.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://longshot.example/")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY longshot)
 set(CPACK_STRIP_FILES ON)

@@ -10,12 +10,13 @@
 #include "platform/render/Mesh.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiStyle.h"
+#include "scenes/MenuSet.h"
 #include "weapons/WeaponStore.h"
 
 namespace ls {
 namespace {
 
-const Color kBackground{0.08f, 0.1f, 0.12f, 1};
 const Color kAccent{0.95f, 0.62f, 0.18f, 1};
 
 Button* Btn(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor, Vec2 pos,
@@ -35,16 +36,18 @@ void Build() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   auto* c = cam->AddComponent<Camera>();
-  c->clearFlags = CameraClear::SolidColor;
-  c->backgroundColor = kBackground;
+  c->clearFlags = CameraClear::SolidColor;  // the set draws its own sky, where its window shows it
+  c->backgroundColor = {MenuSet::kHorizon.x, MenuSet::kHorizon.y, MenuSet::kHorizon.z, 1};
   c->fieldOfView = 40;
   c->keepWidthAspect = 16.0f / 9.0f;  // the canvas keeps 16:9 inside any window; so does the model
   GameObject* light = GameObject::Create("Directional Light");
   light->transform()->SetEulerAngles({45, -30, 0});
-  light->AddComponent<Light>();
-  // The model sits in front of the resting camera, just above the category buttons.
+  light->AddComponent<Light>()->color = MenuSet::kKeyColor;
+  // The model sits in front of the resting camera, just above the category buttons, over the bench.
+  const Vec3 rest{0, 0.02f, 1.5f};
+  MenuSet::Build({rest, 1, 0.3f});
   GameObject* location = GameObject::Create("WeaponLocation");
-  location->transform()->localPosition = {0, 0.02f, 1.5f};
+  location->transform()->localPosition = rest;
 
   GameObject* screen = GameObject::Create("Loadout");
   auto* l = screen->AddComponent<mu_Loadout>();
@@ -62,8 +65,11 @@ void Build() {
   GameObject* weapons = UiFactory::Node("WeaponsWindow", ct, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   Transform* wt = weapons->transform();
   l->winWeaponsHandler = weapons;
-  UiFactory::Label("Title", wt, "LOADOUT", {0.5f, 0.07f}, {0, 0}, {600, 50}, 36, kAccent)->bold = true;
+  Text* title = UiFactory::Label("Title", wt, "LOADOUT", {0.5f, 0.07f}, {0, 0}, {600, 50}, 36, kAccent);
+  title->bold = true;
+  title->shadow = true;
   Text* name = UiFactory::Label("WeaponName", wt, "", {0.5f, 0.16f}, {0, 0}, {600, 40}, 28);
+  name->shadow = true;
   l->txtWeaponNameInWeaponScreen = name;
   l->weaponCatParent = Row("Categories", wt, {0.5f, 1}, {0, -215}, {1200, 60});
   l->weaponListParent = Row("WeaponList", wt, {0.5f, 1}, {0, -125}, {1200, 104});

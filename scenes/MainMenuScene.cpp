@@ -8,12 +8,14 @@
 #include "menus/TopBarController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Turntable.h"
 #include "platform/render/WeaponShowcase.h"
 #include "platform/sdk/DailyRewards.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/MenuSet.h"
 
 namespace ls {
 namespace {
@@ -22,11 +24,24 @@ void Camera() {
   UiStyle::ApplySceneLook();
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
+  cam->transform()->SetEulerAngles({6, 0, 0});
   auto* c = cam->AddComponent<ls::Camera>();
-  c->clearFlags = CameraClear::Skybox;
+  c->clearFlags = CameraClear::SolidColor;  // the set draws its own sky, where its window shows it
+  c->backgroundColor = {MenuSet::kHorizon.x, MenuSet::kHorizon.y, MenuSet::kHorizon.z, 1};
+  c->fieldOfView = 45;
+  c->keepWidthAspect = 16.0f / 9.0f;  // the canvas keeps 16:9 inside any window; so does the set
   GameObject* light = GameObject::Create("Directional Light");
   light->transform()->SetEulerAngles({50, -30, 0});
-  light->AddComponent<Light>();
+  light->AddComponent<Light>()->color = MenuSet::kKeyColor;
+  // The armoury seen across its bench; the rifle turns on the bench, left of the play button.
+  const Vec3 rest{0.1f, -0.55f, 2.9f};
+  MenuSet::Build({rest, 1, 0.12f});
+  GameObject* rifle = GameObject::Create("ShowcaseRifle");
+  rifle->transform()->localPosition = rest + Vec3(-1.05f, 0, -0.1f);
+  rifle->transform()->localScale = Vec3(0.55f);
+  auto* r = rifle->AddComponent<MeshRenderer>();
+  r->mesh = WeaponShowcase::RifleMesh();
+  rifle->AddComponent<Turntable>();
 }
 
 const char* IconOf(RewardType t) {
@@ -101,13 +116,15 @@ void BuildMainMenu() {
   Camera();
   GameObject* canvas = UiFactory::Canvas("Canvas");
   Transform* c = canvas->transform();
-  UiStyle::Backdrop(c);
+  UiStyle::Backdrop(c, 0.7f);
   GameObject* logic = GameObject::Create("MainMenu");
   auto* menu = logic->AddComponent<MainMenuController>();
 
   UiStyle::Title(c, "LONGSHOT", {0.5f, 0.3f}, {0, 0});
+  // Shadowed, to stand off the lit wall behind.
   UiStyle::Label(c, "Subtitle", "one shot, one target", {0.5f, 0.3f}, {0, 70}, {900, 40}, UiStyle::kBodySize,
-                 UiStyle::kMuted);
+                 UiStyle::kText)
+      ->shadow = true;
   Button* play = UiStyle::MakeButton("PlayButton", c, "PLAY", {0.5f, 0.55f}, {0, 0}, {360, 84});
   if (Transform* t = play->transform()->Find("Text")) t->gameObject()->GetComponent<Text>()->fontSize = 40;
 
@@ -129,8 +146,6 @@ void BuildMainMenu() {
   for (int i = 0; i < 8; ++i)
     b[i] = UiStyle::MakeButton(entries[i].name, c, entries[i].label, {0.5f, entries[i].y}, {entries[i].x, 0},
                                {210, 64});
-  // The turning rifle beside the play button.
-  WeaponShowcase::Create({0.03f, 0.35f, 0.3f, 0.22f});
   GameObject* daily = BuildDailyPanel(c, menu);
   menu->winDailyReward = daily;
 

@@ -381,6 +381,9 @@ GameObject* BuildSettingsPage(Transform*) {
   page->windowModeText =
       toggle("WindowMode", "Window (F11, Alt+Enter)", 5, &SettingsPageController::ToggleWindowMode);
   page->resolutionText = toggle("Resolution", "Resolution", 6, &SettingsPageController::NextResolution);
+  // The button steps up; this one, just before it, steps back down.
+  SmallButton("ResolutionBack", gt, "<", {0.5f, 0.5f}, {-5, rowY(6)}, {44, 44})
+      ->onClick.Subscribe(page, [page] { page->PreviousResolution(); });
   page->vsyncText = toggle("Vsync", "Vsync", 7, &SettingsPageController::ToggleVsync);
   page->renderScaleSlider = slider("RenderScale", "Render scale (3D view)", 8, 50, 100, true,
                                    &SettingsPageController::SetRenderScale);

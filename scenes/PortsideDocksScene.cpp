@@ -14,7 +14,8 @@ void PortsideDocksScene::Register() {
   look.ambient = {0.34f, 0.36f, 0.48f};
   look.fogColor = {0.86f, 0.66f, 0.55f};
   look.fogStart = 70;
-  look.sunEuler = {24, 70, 0};
+  // The sun low at dusk, for long shadows across the yard.
+  look.sunEuler = {15, 70, 0};
   look.sunColor = {1, 0.74f, 0.5f};
   look.sunIntensity = 1.1f;
   MissionSceneKit::RegisterScene("PortsideDocks", look,

@@ -10,6 +10,7 @@
 #include "platform/render/Mesh.h"
 #include "play/Xorshift.h"
 #include "scenes/MissionScenery.h"
+#include "scenes/PortsideCityProps.h"
 #include "scenes/PortsideParts.h"
 #include "scenes/PortsideProps.h"
 #include "scenes/SceneryBlocks.h"
@@ -20,6 +21,7 @@ namespace {
 using K = SceneryBlocks;
 using P = PortsideParts;
 using Props = PortsideProps;
+using City = PortsideCityProps;
 
 // The paved land up to the quay's edge at z = 60, the water beyond it left open: cells of 5 m over
 // the yard the player looks across, where the baked shadows fall, wider towards the edges.
@@ -64,7 +66,7 @@ void PortsideKit::Harbour(Transform* world, uint32_t seed, bool night) {
   Landside(world, night ? Vec4(0.4f, 0.4f, 0.42f, 1) : Vec4(0.6f, 0.57f, 0.52f, 1));
   // The water beyond the quay.
   K::Water(world, "Water", Vec3(0, -1.2f, 160), Vec2(400, 200));
-  Props::QuayEdge(world, 60, -150, 150, night);
+  Props::QuayEdge(world, 60, -110, 110, night);
   MissionScenery::Perch(world, 8, {0.42f, 0.34f, 0.3f, 1});
   for (int i = 0; i < 14; ++i) {
     float x = -60 + i * 9.0f;
@@ -92,12 +94,10 @@ void PortsideKit::Harbour(Transform* world, uint32_t seed, bool night) {
   // The shed whose roof the player stands on, and the harbour offices behind it.
   Props::Warehouse(world, Vec3(0, 0, -14), Vec3(26, 7, 14), 180, {0.56f, 0.5f, 0.44f, 1},
                    {0.1f, 0.45f, 0.45f, 1}, night, seed + 3);
-  K::Building(world, Vec3(-30, 0, -20), Vec3(20, 10, 14), {0.5f, 0.42f, 0.36f, 1});
-  K::Building(world, Vec3(30, 0, -18), Vec3(18, 12, 12), {0.44f, 0.46f, 0.5f, 1});
-  if (night) {
-    K::LitWindows(world, Vec3(-30, 0, -20), Vec3(20, 10, 14), seed + 7);
-    K::LitWindows(world, Vec3(30, 0, -18), Vec3(18, 12, 12), seed + 8);
-  }
+  City::Building(world, Vec3(-30, 0, -20), Vec3(20, 10, 14), {0.5f, 0.42f, 0.36f, 1}, {0.1f, 0.45f, 0.45f, 1},
+                 seed + 11, true);
+  City::Building(world, Vec3(30, 0, -18), Vec3(18, 12, 12), {0.44f, 0.46f, 0.5f, 1}, {0.72f, 0.2f, 0.14f, 1},
+                 seed + 12, true);
   // Lamps over the yard, lit at night.
   for (float x : {-50.0f, -25.0f, 25.0f, 50.0f}) Props::QuayLamp(world, Vec3(x, 0, 55), 10, night);
   for (float x : {-14.0f, 14.0f}) Props::QuayLamp(world, Vec3(x, 0, 12), 8, night);
@@ -118,14 +118,40 @@ void PortsideKit::Rooftops(Transform* world, uint32_t seed) {
   Xorshift rng(seed);
   K::Ground(world, 400, {0.34f, 0.34f, 0.36f, 1}, "surface_asphalt", 6);
   MissionScenery::Perch(world, 14, {0.5f, 0.47f, 0.44f, 1});
+  // The accents of the block: awnings and signs against the brick.
+  const Vec4 accents[] = {{0.78f, 0.16f, 0.12f, 1}, {0.1f, 0.46f, 0.5f, 1},  {0.9f, 0.62f, 0.1f, 1},
+                          {0.2f, 0.32f, 0.66f, 1},  {0.3f, 0.56f, 0.24f, 1}, {0.7f, 0.22f, 0.44f, 1}};
   // A near row of low market halls the player looks over into the street, then the tall block.
   for (int i = 0; i < 12; ++i) {
     float x = -60 + (i % 6) * 24.0f;
     float z = 30 + (i / 6) * 30.0f;
     float h = i < 6 ? 2 + rng.Random() * 0.5f : 8 + rng.Random() * 14;
-    K::Building(world, Vec3(x, 0, z), Vec3(16, h, 16), Vec4(0.4f + rng.Random() * 0.3f, 0.38f, 0.36f, 1));
+    Vec4 walls(0.46f + rng.Random() * 0.26f, 0.38f, 0.34f, 1);
+    uint32_t s = seed * 31 + static_cast<uint32_t>(i);
+    if (i < 6)
+      City::Hall(world, Vec3(x, 0, z), Vec3(16, h, 16), walls, accents[i % 6], s);
+    else
+      City::Building(world, Vec3(x, 0, z), Vec3(16, h, 16), walls, accents[(i + 3) % 6], s);
   }
-  K::Block(world, "Street", Vec3(0, 0.02f, 45), Vec3(200, 0.04f, 8), {0.18f, 0.18f, 0.2f, 1}, 0, false);
+  City::Street(world, 45, 8, -100, 100);
+  // The city beyond, taller and plainer, where the haze takes it.
+  for (int i = 0; i < 7; ++i)
+    City::Building(world, Vec3(-84 + i * 28.0f, 0, 100 + rng.Random() * 12),
+                   Vec3(22, 20 + rng.Random() * 22, 18), {0.5f + rng.Random() * 0.15f, 0.46f, 0.44f, 1},
+                   accents[0], seed + 10 + static_cast<uint32_t>(i), true);
+  // The player's own roof stands on a block of its own; two more close the view behind.
+  City::Building(world, Vec3(0, 0, -14), Vec3(20, 14, 16), {0.52f, 0.44f, 0.38f, 1}, accents[1], seed + 1);
+  City::Building(world, Vec3(-26, 0, -8), Vec3(18, 17, 18), {0.6f, 0.42f, 0.34f, 1}, accents[2], seed + 2);
+  City::Building(world, Vec3(26, 0, -9), Vec3(18, 11, 18), {0.5f, 0.48f, 0.46f, 1}, accents[5], seed + 3);
+  // Cars parked along the far kerb, clear of every line to the street, and at its ends.
+  const float farKerb[] = {-44, -19, 19, 31, 46};
+  for (int i = 0; i < 5; ++i)
+    City::Car(world, Vec3(farKerb[i], 0, 47.9f), 0, accents[(i * 2 + 1) % 6] * Vec4(Vec3(0.9f), 1));
+  City::Car(world, Vec3(-56, 0, 42.2f), 180, {0.82f, 0.82f, 0.8f, 1});
+  City::Car(world, Vec3(58, 0, 42.2f), 0, {0.15f, 0.16f, 0.2f, 1});
+  Props::Truck(world, Vec3(-70, 0, 46.5f), 90, {0.9f, 0.62f, 0.1f, 1}, true, Props::LineColor(1, 0.4f));
+  // Street lamps on the far pavement, thin and out of every line.
+  for (float x = -50; x <= 50; x += 20) K::LampPost(world, Vec3(x, 0, 50.8f), 6, false);
 }
 
 }  // namespace ls

@@ -9,14 +9,17 @@ namespace ls {
 
 void PortsideNightScene::Register() {
   MissionLook look;
-  look.skyTop = {0.03f, 0.04f, 0.1f};
-  look.skyHorizon = {0.55f, 0.3f, 0.22f};
-  look.ambient = {0.22f, 0.22f, 0.3f};
-  look.fogColor = {0.2f, 0.16f, 0.2f};
+  // A moonlit night: cool and dim, so the lamps and the lit windows carry the yard.
+  look.skyTop = {0.02f, 0.03f, 0.08f};
+  look.skyHorizon = {0.2f, 0.16f, 0.24f};
+  look.ambient = {0.17f, 0.18f, 0.27f};
+  look.fogColor = {0.1f, 0.1f, 0.16f};
   look.fogEnd = 260;
-  look.sunEuler = {12, 60, 0};
-  look.sunColor = {1, 0.55f, 0.35f};
-  look.sunIntensity = 0.7f;
+  look.sunEuler = {28, 60, 0};
+  look.sunColor = {0.62f, 0.72f, 1};
+  look.sunIntensity = 0.42f;
+  look.clouds = 0.2f;
+  look.night = true;
   MissionSceneKit::RegisterScene("PortsideNight", look,
                                  [](Transform* world) { PortsideKit::Harbour(world, 23, true); });
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/SceneryBlocks.h"
 #include "scenes/SceneryMerge.h"
 
@@ -31,6 +32,29 @@ void Face(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
   float lu = glm::length(b - a), lv = glm::length(d - a);
   Tri(m, a, b, c, n, Vec2(0), Vec2(lu, 0), Vec2(lu, lv));
   Tri(m, a, c, d, n, Vec2(0), Vec2(lu, lv), Vec2(0, lv));
+}
+
+// Everything lit of one colour in a place goes into one mesh under the place's root, one draw call for
+// all its windows and lamps. It is kept out of the baked shadows (as see-through pieces are): one
+// box round glass spread over the whole place would shadow all of it.
+GameObject* Glow(Transform* parent, const Mesh& local, Vec4 color) {
+  Transform* root = parent;
+  while (root->parent()) root = root->parent();
+  MeshRenderer* batch = nullptr;
+  for (Transform* c : root->children())
+    if (c->gameObject()->name == "LitGlass")
+      if (auto* r = c->gameObject()->GetComponent<MeshRenderer>(); r && r->material.color == color) batch = r;
+  if (!batch) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "LitGlass";
+    GameObject* g = SceneryBlocks::MeshPiece(root, "LitGlass", mesh, Vec3(0), color);
+    batch = g->GetComponent<MeshRenderer>();
+    batch->material.emission = Vec3(color) * 0.75f;
+    batch->material.transparent = true;
+  }
+  Mat4 toRoot = glm::inverse(root->localToWorldMatrix()) * parent->localToWorldMatrix();
+  batch->mesh->Append(local, toRoot);
+  return batch->gameObject();
 }
 
 }  // namespace
@@ -123,6 +147,22 @@ GameObject* PortsideParts::Panes(Transform* parent, const std::string& name, con
   glass->name = name;
   auto one = meshes::Box(pane);
   for (Vec3 c : centres) glass->Append(*one, glm::translate(Mat4(1), c));
+  if (lit) return Glow(parent, *glass, color);
+  return SceneryBlocks::MeshPiece(parent, name, glass, Vec3(0), color);
+}
+
+GameObject* PortsideParts::Glazing(Transform* parent, const std::string& name,
+                                   const std::vector<Vec3>& centres, Vec2 size, Vec3 facing, Vec4 color,
+                                   bool lit) {
+  auto glass = std::make_shared<Mesh>();
+  glass->name = name;
+  // Across the pane runs the horizontal at right angles to its facing; up it is the vertical, or z
+  // for a pane facing up or down.
+  Vec3 up = std::abs(facing.y) > 0.5f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  Vec3 across = glm::normalize(glm::cross(up, facing)) * (size.x * 0.5f);
+  up *= size.y * 0.5f;
+  for (Vec3 c : centres)
+    Face(*glass, c - across - up, c + across - up, c + across + up, c - across + up, facing);
   GameObject* g = SceneryBlocks::MeshPiece(parent, name, glass, Vec3(0), color);
   if (lit) g->GetComponent<MeshRenderer>()->material.emission = Vec3(color) * 0.75f;
   return g;

@@ -25,12 +25,14 @@ class PortsideParts {
   using Skin = PortsideSkin;
   // The skins of the harbour and the block, few on purpose: the scenery merges by surface and tile.
   static constexpr Skin kPlain{};
-  static constexpr Skin kSteel{"surface_corrugated", 4};
+  static constexpr Skin kSteel{};
   static constexpr Skin kRibs{"surface_corrugated", 2.4f};
   static constexpr Skin kConcrete{"surface_paving", 6};
   static constexpr Skin kBrick{"surface_brick", 4};
+  // Brick with a window in every bay, a floor (3.2 m) high and as wide.
+  static constexpr Skin kFacade{"surface_facade", 3.2f};
   static constexpr Skin kWood{"surface_planks", 1.2f};
-  static constexpr Skin kTarmac{"surface_asphalt", 8};
+  static constexpr Skin kTarmac{"surface_asphalt", 6};
 
   // A box of `size` centred at `position` under `parent`, turned `yaw` about the vertical; with a
   // collider when `solid`.
@@ -53,10 +55,16 @@ class PortsideParts {
   static GameObject* Piece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
                            Vec3 position, Vec4 color, Skin skin, float yaw = 0);
 
-  // Glass panes (boxes of `pane` size at the given centres, in `parent`'s space) drawn as one mesh; lit
-  // ones glow, so a night facade is one draw call rather than one per window.
+  // Glass panes (boxes of `pane` size at the given centres, in `parent`'s space) drawn as one mesh. Lit
+  // ones glow and join the one mesh of the place's lit glass of that colour (which is returned), so
+  // the night's windows and lamps are a draw call or two rather than one per window.
   static GameObject* Panes(Transform* parent, const std::string& name, const std::vector<Vec3>& centres,
                            Vec3 pane, Vec4 color, bool lit);
+  // Windows on a wall: flat panes `size` across (width, height) at the given centres, all facing
+  // `facing` (an axis, such as -z for a front), as one mesh. A pane seen only from outside needs no
+  // sides or back: a sixth of a box's triangles.
+  static GameObject* Glazing(Transform* parent, const std::string& name, const std::vector<Vec3>& centres,
+                             Vec2 size, Vec3 facing, Vec4 color, bool lit);
 };
 
 }  // namespace ls

@@ -54,14 +54,17 @@ GameObject* PortsideProps::Container(Transform* parent, Vec3 position, Vec3 size
   GameObject* c = Root(parent, "Container", position, yaw);
   Transform* t = c->transform();
   float hy = size.y * 0.5f, hx = size.x * 0.5f;
-  P::Box(t, "Sides", Vec3(0, hy, 0), size - Vec3(0.2f, 0.04f, 0.04f), paint, P::kRibs);
-  // The frames at both ends stand proud of the ribbed sides, as the corner posts do.
-  Vec4 frame = Shade(paint, 0.72f);
-  for (float end : {-1.0f, 1.0f})
-    P::Box(t, "EndFrame", Vec3(end * (hx - 0.1f), hy, 0), Vec3(0.2f, size.y, size.z), frame, P::kSteel);
-  if (detailed) {
+  if (!detailed) {
+    // Seen from afar (on a deck, on a trailer) the ribbed box alone reads as a container.
+    P::Box(t, "Sides", Vec3(0, hy, 0), size, paint, P::kRibs);
+  } else {
+    P::Box(t, "Sides", Vec3(0, hy, 0), size - Vec3(0.2f, 0.04f, 0.04f), paint, P::kRibs);
+    // The frames at both ends stand proud of the ribbed sides, as the corner posts do.
+    Vec4 frame = Shade(paint, 0.72f);
+    for (float end : {-1.0f, 1.0f})
+      P::Box(t, "EndFrame", Vec3(end * (hx - 0.1f), hy, 0), Vec3(0.2f, size.y, size.z), frame, P::kSteel);
     // The locking bars on the doors at +x.
-    for (float z : {-0.85f, -0.35f, 0.35f, 0.85f})
+    for (float z : {-0.35f, 0.35f})
       P::Box(t, "LockBar", Vec3(hx + 0.04f, hy, z * size.z * 0.5f), Vec3(0.06f, size.y * 0.86f, 0.06f),
              Shade(paint, 0.55f), P::kPlain);
   }
@@ -111,8 +114,8 @@ GameObject* PortsideProps::GantryCrane(Transform* parent, Vec3 position, Vec4 pa
          P::kSteel);
   P::Box(t, "CraneCabin", Vec3(1.6f, boomY - 2.2f, 12), Vec3(2.4f, 2.4f, 2.8f), {0.88f, 0.88f, 0.84f, 1},
          P::kSteel);
-  P::Panes(t, "CabinGlass", {Vec3(1.6f, boomY - 2.1f, 13.42f), Vec3(2.82f, boomY - 2.1f, 12)},
-           Vec3(2.1f, 1.1f, 0.06f), night ? kGlassLit : kGlassDay, night);
+  P::Glazing(t, "CabinGlass", {Vec3(1.6f, boomY - 2.1f, 13.42f)}, Vec2(2.1f, 1.1f), Vec3(0, 0, 1),
+             night ? kGlassLit : kGlassDay, night);
   P::Box(t, "Trolley", Vec3(0, boomY - 1.3f, 26), Vec3(3, 0.9f, 3), kDark, P::kSteel);
   for (float x : {-1.0f, 1.0f})
     for (float z : {-1.0f, 1.0f})
@@ -143,7 +146,7 @@ GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, 
   P::Piece(t, "ShipBoot", P::Prism(band, 2.2f), Vec3(0, -1, 0), {0.62f, 0.14f, 0.1f, 1}, P::kSteel);
   std::vector<Vec2> rail;
   for (Vec2 p : outline) rail.push_back(p * Vec2(1.002f, 1.005f));
-  P::Piece(t, "ShipRail", P::Prism(rail, 0.35f), Vec3(0, hh - 0.3f, 0), {0.86f, 0.86f, 0.84f, 1}, P::kPlain);
+  P::Piece(t, "ShipRail", P::Prism(rail, 0.35f), Vec3(0, hh - 0.3f, 0), {0.86f, 0.86f, 0.84f, 1}, P::kSteel);
   SolidBox(ship, Vec3(0, (hh - 1) * 0.5f, 0), Vec3(length, hh + 1, beam));
 
   // The superstructure aft: a white block of decks with windows all round, the bridge wide on top.
@@ -152,17 +155,27 @@ GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, 
   GameObject* house = P::Box(t, "ShipBridge", Vec3(sx, deck + 4.5f, 0), Vec3(9, 9, 11), white, P::kSteel);
   house->AddComponent<BoxCollider>()->SetSize(Vec3(9, 9, 11));
   P::Box(t, "ShipBridge", Vec3(sx + 0.5f, deck + 10, 0), Vec3(6, 2, beam + 1), white, P::kSteel);
-  std::vector<Vec3> windows, lit;
-  for (int floor = 0; floor < 4; ++floor) {
-    float y = deck + 1.6f + floor * 2.2f;
-    bool bridge = floor == 3;
-    for (float z = -4; z <= 4.01f; z += 1.6f) {
-      Vec3 at(sx + (bridge ? 3.52f : 4.52f), bridge ? deck + 10.2f : y, z);
-      (night && rng.Random() < 0.55f ? lit : windows).push_back(at);
+  // Windows on the front and on the side towards the quay: three decks, then the bridge.
+  for (Vec3 facing : {Vec3(1, 0, 0), Vec3(0, 0, -1)}) {
+    std::vector<Vec3> windows, lit;
+    for (int floor = 0; floor < 4; ++floor) {
+      bool bridge = floor == 3;
+      float y = bridge ? deck + 10.2f : deck + 1.6f + floor * 2.2f;
+      if (facing.x > 0) {
+        for (float z = -4; z <= 4.01f; z += 1.6f)
+          (night && rng.Random() < 0.55f ? lit : windows)
+              .push_back(Vec3(sx + (bridge ? 3.53f : 4.53f), y, z));
+      } else {
+        float hz = bridge ? (beam + 1) * 0.5f : 5.5f;
+        for (float x = -3.4f; x <= 3.41f; x += 1.7f)
+          if (!bridge || x > -2.5f)
+            (night && rng.Random() < 0.55f ? lit : windows)
+                .push_back(Vec3(sx + x + (bridge ? 0.5f : 0), y, -hz - 0.03f));
+      }
     }
+    P::Glazing(t, "ShipWindows", windows, Vec2(1.1f, 0.8f), facing, kGlassDay, false);
+    if (!lit.empty()) P::Glazing(t, "ShipLitWindows", lit, Vec2(1.1f, 0.8f), facing, kGlassLit, true);
   }
-  P::Panes(t, "ShipWindows", windows, Vec3(0.06f, 0.8f, 1.1f), kGlassDay, false);
-  if (!lit.empty()) P::Panes(t, "ShipLitWindows", lit, Vec3(0.06f, 0.8f, 1.1f), kGlassLit, true);
   // The funnel behind the bridge, in the line's colours, and a mast with its lamps forward.
   P::Post(t, "ShipFunnel", Vec3(sx - 3, deck + 9, 0), 1.5f, 4.5f, {0.78f, 0.2f, 0.12f, 1}, 8);
   P::Post(t, "ShipFunnel", Vec3(sx - 3, deck + 13.5f, 0), 1.52f, 0.8f, kDark, 8);
@@ -178,8 +191,8 @@ GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, 
         Container(t, Vec3(x, deck + 0.3f + h * 2.6f, z), Vec3(6.1f, 2.6f, 2.44f), 0,
                   LineColor(static_cast<uint32_t>(rng.Random() * 7), rng.Random()), false, false);
     }
-    P::Box(t, "HatchCover", Vec3(x, deck + 0.15f, 0), Vec3(6.2f, 0.3f, beam - 2), Shade(hull, 1.2f),
-           P::kSteel);
+    P::Piece(t, "HatchCover", meshes::Box(Vec3(6.2f, 0.3f, beam - 2)), Vec3(x, deck + 0.15f, 0),
+             Shade(hull, 1.2f), P::kSteel);
   }
   if (night)
     P::Panes(t, "ShipLamp", {Vec3(hl - 10, deck + 9.2f, 0), Vec3(sx + 0.5f, deck + 17, 0)}, Vec3(0.35f),
@@ -219,8 +232,9 @@ GameObject* PortsideProps::Warehouse(Transform* parent, Vec3 position, Vec3 size
   }
   for (float x = -hx + 1.5f; x < hx - 1; x += 2.2f)
     (night && rng.Random() < 0.45f ? lit : windows).push_back(Vec3(x, size.y - 1.1f, -hz - 0.04f));
-  P::Panes(t, "WarehouseWindows", windows, Vec3(1.6f, 0.9f, 0.08f), kGlassDay, false);
-  if (!lit.empty()) P::Panes(t, "WarehouseLitWindows", lit, Vec3(1.6f, 0.9f, 0.08f), kGlassLit, true);
+  P::Glazing(t, "WarehouseWindows", windows, Vec2(1.6f, 0.9f), Vec3(0, 0, -1), kGlassDay, false);
+  if (!lit.empty())
+    P::Glazing(t, "WarehouseLitWindows", lit, Vec2(1.6f, 0.9f), Vec3(0, 0, -1), kGlassLit, true);
   P::Box(t, "SignBand", Vec3(0, doorH + 1.1f, -hz - 0.08f), Vec3(size.x * 0.6f, 1, 0.12f), sign, P::kPlain);
   P::Box(t, "SignStripe", Vec3(0, doorH + 1.1f, -hz - 0.15f), Vec3(size.x * 0.45f, 0.3f, 0.04f),
          {0.95f, 0.93f, 0.86f, 1}, P::kPlain);
@@ -231,10 +245,11 @@ GameObject* PortsideProps::Warehouse(Transform* parent, Vec3 position, Vec3 size
     for (int d = 0; d < doors; ++d) {
       // A lamp over every door.
       float x = -hx + size.x * (d + 0.5f) / doors;
-      GameObject* lamp = P::Box(t, "DoorLamp", Vec3(x, doorH + 0.5f, -hz - 0.35f), Vec3(0.6f, 0.2f, 0.4f),
-                                kGlassLit, P::kPlain);
-      lamp->GetComponent<MeshRenderer>()->material.emission = {0.8f, 0.6f, 0.35f};
-      auto* light = lamp->AddComponent<BakedLamp>();
+      Vec3 at(x, doorH + 0.5f, -hz - 0.35f);
+      P::Panes(t, "DoorLamp", {at}, Vec3(0.6f, 0.2f, 0.4f), kGlassLit, true);
+      GameObject* glow = GameObject::Create("DoorLight", t);
+      glow->transform()->localPosition = at - Vec3(0, 0.3f, 0);
+      auto* light = glow->AddComponent<BakedLamp>();
       light->color = {1.4f, 1.05f, 0.6f};
       light->range = 9;
     }
@@ -252,10 +267,11 @@ void PortsideProps::QuayEdge(Transform* parent, float z, float fromX, float toX,
   P::Box(t, "QuayWall", Vec3(0, -2, 0.9f), Vec3(len, 4, 0.2f), {0.44f, 0.43f, 0.4f, 1}, P::kConcrete);
   P::Box(t, "EdgeLine", Vec3(0, 0.02f, -1.3f), Vec3(len, 0.04f, 0.3f), {0.92f, 0.74f, 0.12f, 1}, P::kTarmac);
   for (float x = -len * 0.5f + 5; x < len * 0.5f; x += 10) {
-    P::Post(t, "Bollard", Vec3(x, 0.3f, -0.2f), 0.24f, 0.55f, {0.14f, 0.14f, 0.16f, 1}, 8, true);
-    P::Post(t, "Bollard", Vec3(x, 0.85f, -0.2f), 0.34f, 0.12f, {0.14f, 0.14f, 0.16f, 1}, 8);
+    P::Post(t, "Bollard", Vec3(x, 0.3f, -0.2f), 0.24f, 0.6f, {0.14f, 0.14f, 0.16f, 1}, 6, true);
+    P::Box(t, "Bollard", Vec3(x, 0.92f, -0.2f), Vec3(0.62f, 0.1f, 0.62f), {0.14f, 0.14f, 0.16f, 1},
+           P::kPlain);
     // Tyre fenders hang on the face between the bollards, a ladder every third bay.
-    P::Drum(t, "Fender", Vec3(x + 5, -0.6f, 1.15f), 0.55f, 0.35f, kTyre, 8)->transform()->localRotation =
+    P::Drum(t, "Fender", Vec3(x + 5, -0.6f, 1.15f), 0.55f, 0.35f, kTyre, 6)->transform()->localRotation =
         math::Euler(0, 90, 90);
     if (static_cast<int>((x + len) / 10) % 3 == 0)
       for (float s : {-0.25f, 0.25f})
@@ -274,10 +290,10 @@ GameObject* PortsideProps::QuayLamp(Transform* parent, Vec3 position, float heig
   P::Box(t, "Footing", Vec3(0, 0.25f, 0), Vec3(0.6f, 0.5f, 0.6f), {0.55f, 0.54f, 0.5f, 1}, P::kConcrete);
   P::Box(t, "Arm", Vec3(0, height, 0), Vec3(2.2f, 0.12f, 0.12f), grey, P::kPlain);
   std::vector<Vec3> heads = {Vec3(-1.05f, height - 0.12f, 0), Vec3(1.05f, height - 0.12f, 0)};
-  GameObject* glass = P::Panes(t, "LampHead", heads, Vec3(0.55f, 0.2f, 0.4f), lit ? kGlassLit : grey, lit);
+  P::Panes(t, "LampHead", heads, Vec3(0.55f, 0.2f, 0.4f), lit ? kGlassLit : grey, lit);
   if (!lit) return post;
   for (Vec3 h : heads) {
-    GameObject* glow = GameObject::Create("Light", glass->transform());
+    GameObject* glow = GameObject::Create("Light", t);
     glow->transform()->localPosition = h - Vec3(0, 0.5f, 0);
     auto* lamp = glow->AddComponent<BakedLamp>();
     lamp->color = {1.7f, 1.25f, 0.7f};
@@ -293,7 +309,7 @@ GameObject* PortsideProps::Forklift(Transform* parent, Vec3 position, float yaw,
   P::Box(t, "Counterweight", Vec3(0, 0.9f, -1.15f), Vec3(1.2f, 1.1f, 0.5f), kDark, P::kSteel);
   P::Box(t, "Seat", Vec3(0, 1.45f, -0.3f), Vec3(0.5f, 0.4f, 0.5f), kDark, P::kPlain);
   for (float x : {-0.55f, 0.55f}) {
-    for (float z : {-0.8f, 0.75f}) P::Drum(t, "Wheel", Vec3(x, 0.33f, z), 0.33f, 0.28f, kTyre, 8);
+    for (float z : {-0.8f, 0.75f}) P::Drum(t, "Wheel", Vec3(x, 0.33f, z), 0.33f, 0.28f, kTyre, 6);
     P::Box(t, "Mast", Vec3(x * 0.7f, 1.6f, 1.25f), Vec3(0.12f, 3.2f, 0.14f), kDark, P::kPlain);
     P::Box(t, "Fork", Vec3(x * 0.5f, 0.1f, 1.85f), Vec3(0.12f, 0.06f, 1.1f), kDark, P::kPlain);
     for (float z : {-0.75f, 0.45f})
@@ -310,12 +326,12 @@ GameObject* PortsideProps::Truck(Transform* parent, Vec3 position, float yaw, Ve
   Transform* t = tr->transform();
   // The cab faces +z; the trailer trails behind it.
   P::Box(t, "Cab", Vec3(0, 1.9f, 0.6f), Vec3(2.4f, 2.2f, 2.2f), cab, P::kSteel);
-  P::Panes(t, "Windscreen", {Vec3(0, 2.3f, 1.72f)}, Vec3(2.1f, 0.9f, 0.06f), kGlassDay, false);
+  P::Glazing(t, "Windscreen", {Vec3(0, 2.3f, 1.72f)}, Vec2(2.1f, 0.9f), Vec3(0, 0, 1), kGlassDay, false);
   P::Box(t, "Bumper", Vec3(0, 0.7f, 1.75f), Vec3(2.5f, 0.4f, 0.15f), kDark, P::kPlain);
   P::Box(t, "Chassis", Vec3(0, 0.75f, -5), Vec3(2.2f, 0.3f, 13), kDark, P::kSteel);
   P::Box(t, "Trailer", Vec3(0, 1.1f, -6.2f), Vec3(2.5f, 0.25f, 12.4f), {0.3f, 0.31f, 0.33f, 1}, P::kSteel);
   for (float x : {-1.05f, 1.05f})
-    for (float z : {0.6f, -1.6f, -9.5f, -10.9f}) P::Drum(t, "Wheel", Vec3(x, 0.5f, z), 0.5f, 0.4f, kTyre, 8);
+    for (float z : {0.6f, -1.6f, -9.5f, -10.9f}) P::Drum(t, "Wheel", Vec3(x, 0.5f, z), 0.5f, 0.4f, kTyre, 6);
   if (load) Container(t, Vec3(0, 1.22f, -6.2f), Vec3(12.2f, 2.6f, 2.44f), 90, cargo, false, false);
   SolidBox(tr, Vec3(0, 1.6f, -4.5f), Vec3(2.5f, 3.2f, 14.5f));
   return tr;
@@ -348,9 +364,10 @@ void PortsideProps::Fence(Transform* parent, Vec3 from, Vec3 to, float height) {
   GameObject* f = Root(parent, "Fence", from, yaw);
   Transform* t = f->transform();
   Vec4 steel(0.5f, 0.53f, 0.55f, 1);
-  int posts = std::max(1, static_cast<int>(len / 3));
+  int posts = std::max(1, static_cast<int>(len / 4));
   for (int i = 0; i <= posts; ++i)
-    P::Post(t, "FencePost", Vec3(0, 0, len * i / posts), 0.05f, height, steel, 5);
+    P::Box(t, "FencePost", Vec3(0, height * 0.5f, len * i / posts), Vec3(0.08f, height, 0.08f), steel,
+           P::kPlain);
   for (float y : {0.35f, height * 0.55f, height - 0.05f})
     P::Box(t, "FenceRail", Vec3(0, y, len * 0.5f), Vec3(0.05f, 0.05f, len), steel, P::kPlain);
   SolidBox(f, Vec3(0, height * 0.5f, len * 0.5f), Vec3(0.1f, height, len));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "customization/mu_CustomizationButton.h"
 #include "customization/mu_CustomizationHeaderButton.h"
 #include "customization/mu_WeaponCatButton.h"
@@ -13,6 +15,7 @@
 #include "customization/mu_WeaponListButton.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshThumbnail.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/ui/UiFactory.h"
 #include "weapons/InAppWeaponTextureHandler.h"
@@ -35,15 +38,62 @@ int OrderOf(std::string_view name) {
   return -1;
 }
 
-MeshRenderer* Part(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh, Vec3 pos,
-                   Vec3 euler, Vec4 colour) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->localPosition = pos;
-  go->transform()->SetLocalEulerAngles(euler);
+// One piece of a model: its mesh where it sits on the model, and whether it wears the skin.
+struct Piece {
+  std::string name;
+  std::shared_ptr<Mesh> mesh;
+  Vec3 pos, euler;
+  Vec4 colour;
+  bool skinned = false;
+};
+
+MeshRenderer* Part(Transform* parent, const Piece& p) {
+  GameObject* go = GameObject::Create(p.name, parent);
+  go->transform()->localPosition = p.pos;
+  go->transform()->SetLocalEulerAngles(p.euler);
   auto* r = go->AddComponent<MeshRenderer>();
-  r->mesh = std::move(mesh);
-  r->material.color = colour;
+  r->mesh = p.mesh;
+  r->material.color = p.colour;
   return r;
+}
+
+// A rifle lying along +x: stock, body, magazine, barrel; the skin goes on the stock and body.
+std::vector<Piece> RiflePieces(int order, bool withScope, float* muzzleX = nullptr) {
+  const float k = 1 + 0.07f * order;
+  const float bodyLen = 0.55f * k, barrelLen = 0.6f * k, barrelR = 0.022f + 0.004f * order;
+  std::vector<Piece> p{
+      {"Stock",
+       meshes::Box({0.38f, 0.13f, 0.06f}),
+       {-bodyLen * 0.5f - 0.17f, -0.03f, 0},
+       {0, 0, -6},
+       {1, 1, 1, 1},
+       true},
+      {"Body", meshes::Box({bodyLen, 0.1f, 0.07f}), {0, 0, 0}, {0, 0, 0}, {1, 1, 1, 1}, true},
+      {"Grip",
+       meshes::Box({0.05f, 0.14f, 0.05f}),
+       {-bodyLen * 0.25f, -0.1f, 0},
+       {0, 0, 14},
+       {1, 1, 1, 1},
+       true},
+      {"Magazine",
+       meshes::Box({0.08f, 0.12f + 0.01f * order, 0.05f}),
+       {bodyLen * 0.1f, -0.1f, 0},
+       {0, 0, 0},
+       kMetal},
+      {"Barrel",
+       meshes::Cylinder(barrelR, barrelLen, 10),
+       {bodyLen * 0.5f + barrelLen * 0.5f, 0.02f, 0},
+       {0, 0, 90},
+       kMetal},
+  };
+  if (withScope) {
+    p.push_back(
+        {"Scope", meshes::Cylinder(0.035f, 0.32f + 0.02f * order, 10), {0.02f, 0.1f, 0}, {0, 0, 90}, kMetal});
+    p.push_back(
+        {"Lens", meshes::Cylinder(0.03f, 0.01f, 10), {0.19f + 0.01f * order, 0.1f, 0}, {0, 0, 90}, kGlass});
+  }
+  if (muzzleX) *muzzleX = bodyLen * 0.5f + barrelLen;
+  return p;
 }
 
 struct Rifle {
@@ -52,30 +102,15 @@ struct Rifle {
   float muzzleX = 0;                          // where the barrel ends, along +x
 };
 
-// A rifle lying along +x: stock, body, magazine, barrel; the skin goes on the stock and body.
 Rifle BuildRifle(const std::string& name, int order, Transform* parent, bool withScope) {
   Rifle r;
   r.root = GameObject::Create(name, parent);
-  Transform* t = r.root->transform();
-  const float k = 1 + 0.07f * order;
-  const float bodyLen = 0.55f * k, barrelLen = 0.6f * k, barrelR = 0.022f + 0.004f * order;
-  r.skinned.emplace_back(Part("Stock", t, meshes::Box({0.38f, 0.13f, 0.06f}),
-                              {-bodyLen * 0.5f - 0.17f, -0.03f, 0}, {0, 0, -6}, {1, 1, 1, 1}));
-  r.skinned.emplace_back(
-      Part("Body", t, meshes::Box({bodyLen, 0.1f, 0.07f}), {0, 0, 0}, {0, 0, 0}, {1, 1, 1, 1}));
-  r.skinned.emplace_back(Part("Grip", t, meshes::Box({0.05f, 0.14f, 0.05f}), {-bodyLen * 0.25f, -0.1f, 0},
-                              {0, 0, 14}, {1, 1, 1, 1}));
-  Part("Magazine", t, meshes::Box({0.08f, 0.12f + 0.01f * order, 0.05f}), {bodyLen * 0.1f, -0.1f, 0},
-       {0, 0, 0}, kMetal);
-  Part("Barrel", t, meshes::Cylinder(barrelR, barrelLen, 10), {bodyLen * 0.5f + barrelLen * 0.5f, 0.02f, 0},
-       {0, 0, 90}, kMetal);
-  if (withScope) {
-    Part("Scope", t, meshes::Cylinder(0.035f, 0.32f + 0.02f * order, 10), {0.02f, 0.1f, 0}, {0, 0, 90},
-         kMetal);
-    Part("Lens", t, meshes::Cylinder(0.03f, 0.01f, 10), {0.19f + 0.01f * order, 0.1f, 0}, {0, 0, 90}, kGlass);
+  for (const Piece& p : RiflePieces(order, withScope, &r.muzzleX)) {
+    MeshRenderer* mr = Part(r.root->transform(), p);
+    if (!p.skinned) continue;
+    mr->material.texture = "skin_woodland";
+    r.skinned.emplace_back(mr);
   }
-  for (auto& h : r.skinned) h->material.texture = "skin_woodland";
-  r.muzzleX = bodyLen * 0.5f + barrelLen;
   return r;
 }
 
@@ -89,45 +124,52 @@ GameObject* StoreModel(std::string_view item, Transform* parent) {
   return r.root;
 }
 
-// Muzzle devices and sights: what each part looks like on the model, by its place in its category.
-GameObject* MuzzleObject(int d, Transform* parent, float x) {
-  GameObject* go = GameObject::Create("Muzzle" + std::to_string(d), parent);
-  Transform* t = go->transform();
+// Muzzle devices and sights: what each part looks like on the model, by its place in its category; a
+// muzzle sits on a barrel ending at `x`.
+std::vector<Piece> MuzzlePieces(int d, float x) {
+  switch (d % 3) {
+    case 0: return {{"Brake", meshes::Box({0.09f, 0.06f, 0.06f}), {x + 0.045f, 0.02f, 0}, {0, 0, 0}, kMetal}};
+    case 1: return {{"Can", meshes::Cylinder(0.04f, 0.26f, 12), {x + 0.13f, 0.02f, 0}, {0, 0, 90}, kMetal}};
+    default:
+      return {{"Prongs",
+               meshes::Cylinder(0.032f, 0.1f, 6),
+               {x + 0.05f, 0.02f, 0},
+               {0, 0, 90},
+               {0.3f, 0.3f, 0.32f, 1}}};
+  }
+}
+
+std::vector<Piece> SightPieces(int d) {
   switch (d % 3) {
     case 0:
-      Part("Brake", t, meshes::Box({0.09f, 0.06f, 0.06f}), {x + 0.045f, 0.02f, 0}, {0, 0, 0}, kMetal);
-      break;
+      return {{"Tube", meshes::Cylinder(0.035f, 0.36f, 12), {0.02f, 0.1f, 0}, {0, 0, 90}, kMetal},
+              {"Lens", meshes::Cylinder(0.03f, 0.01f, 12), {0.2f, 0.1f, 0}, {0, 0, 90}, kGlass}};
     case 1:
-      Part("Can", t, meshes::Cylinder(0.04f, 0.26f, 12), {x + 0.13f, 0.02f, 0}, {0, 0, 90}, kMetal);
-      break;
+      return {{"Dot", meshes::Box({0.07f, 0.06f, 0.05f}), {0.02f, 0.09f, 0}, {0, 0, 0}, kMetal},
+              {"Glass",
+               meshes::Box({0.01f, 0.04f, 0.04f}),
+               {0.06f, 0.095f, 0},
+               {0, 0, 0},
+               {0.8f, 0.2f, 0.2f, 1}}};
     default:
-      Part("Prongs", t, meshes::Cylinder(0.032f, 0.1f, 6), {x + 0.05f, 0.02f, 0}, {0, 0, 90},
-           {0.3f, 0.3f, 0.32f, 1});
-      break;
+      return {
+          {"Frame", meshes::Box({0.1f, 0.07f, 0.06f}), {0.02f, 0.1f, 0}, {0, 0, 0}, {0.25f, 0.27f, 0.3f, 1}},
+          {"Window", meshes::Box({0.012f, 0.05f, 0.045f}), {0.075f, 0.105f, 0}, {0, 0, 0}, kGlass}};
   }
+}
+
+GameObject* PartObject(const std::string& name, Transform* parent, const std::vector<Piece>& pieces) {
+  GameObject* go = GameObject::Create(name, parent);
+  for (const Piece& p : pieces) Part(go->transform(), p);
   return go;
 }
 
+GameObject* MuzzleObject(int d, Transform* parent, float x) {
+  return PartObject("Muzzle" + std::to_string(d), parent, MuzzlePieces(d, x));
+}
+
 GameObject* SightObject(int d, Transform* parent) {
-  GameObject* go = GameObject::Create("Sight" + std::to_string(d), parent);
-  Transform* t = go->transform();
-  switch (d % 3) {
-    case 0:
-      Part("Tube", t, meshes::Cylinder(0.035f, 0.36f, 12), {0.02f, 0.1f, 0}, {0, 0, 90}, kMetal);
-      Part("Lens", t, meshes::Cylinder(0.03f, 0.01f, 12), {0.2f, 0.1f, 0}, {0, 0, 90}, kGlass);
-      break;
-    case 1:
-      Part("Dot", t, meshes::Box({0.07f, 0.06f, 0.05f}), {0.02f, 0.09f, 0}, {0, 0, 0}, kMetal);
-      Part("Glass", t, meshes::Box({0.01f, 0.04f, 0.04f}), {0.06f, 0.095f, 0}, {0, 0, 0},
-           {0.8f, 0.2f, 0.2f, 1});
-      break;
-    default:
-      Part("Frame", t, meshes::Box({0.1f, 0.07f, 0.06f}), {0.02f, 0.1f, 0}, {0, 0, 0},
-           {0.25f, 0.27f, 0.3f, 1});
-      Part("Window", t, meshes::Box({0.012f, 0.05f, 0.045f}), {0.075f, 0.105f, 0}, {0, 0, 0}, kGlass);
-      break;
-  }
-  return go;
+  return PartObject("Sight" + std::to_string(d), parent, SightPieces(d));
 }
 
 GameObject* LoadoutModel(std::string_view item, Transform* parent) {
@@ -230,6 +272,24 @@ bool Box(float u, float v, float x0, float y0, float x1, float y1) {
   return u >= x0 && u <= x1 && v >= y0 && v <= y1;
 }
 
+// A button's picture of `pieces`, the skinned ones wearing `skin` (plain dark wood without one).
+TextureImage Thumbnail(const std::vector<Piece>& pieces, const TextureImage* skin) {
+  std::vector<MeshThumbnail::Item> items;
+  for (const Piece& p : pieces) {
+    MeshThumbnail::Item item;
+    item.mesh = p.mesh;
+    item.model = glm::translate(Mat4(1), p.pos) * glm::mat4_cast(math::Euler(p.euler));
+    item.color = p.skinned && !skin ? Vec4(0.42f, 0.3f, 0.2f, 1) : p.colour;
+    if (p.skinned) item.texture = skin;
+    items.push_back(std::move(item));
+  }
+  // Brighter than the scene's light: the pictures sit on dark buttons.
+  MeshThumbnail::Shading light;
+  light.ambient = {0.7f, 0.72f, 0.8f};
+  light.lightColor = {1.5f, 1.4f, 1.25f};
+  return MeshThumbnail::Picture(items, 192, 64, {0.2f, -0.3f, 1}, light);
+}
+
 void RegisterTextures() {
   for (const std::string& name : WeaponSkins::Names())
     TextureLibrary::Register(name, [name] {
@@ -240,12 +300,6 @@ void RegisterTextures() {
       img.rgba = std::move(p.rgba);
       return img;
     });
-  auto rifle = [](float u, float v) {
-    return Box(u, v, 0.05f, 0.45f, 0.7f, 0.58f) || Box(u, v, 0.7f, 0.49f, 0.97f, 0.53f) ||
-           Box(u, v, 0.3f, 0.34f, 0.58f, 0.42f) || Box(u, v, 0.38f, 0.58f, 0.46f, 0.75f) ||
-           Box(u, v, 0.02f, 0.5f, 0.12f, 0.68f);
-  };
-  TextureLibrary::Register("gun_rifle", [rifle] { return Icon(rifle); });
   TextureLibrary::Register("icon_muzzle", [] {
     return Icon([](float u, float v) {
       return Box(u, v, 0.1f, 0.4f, 0.6f, 0.6f) || Box(u, v, 0.6f, 0.3f, 0.9f, 0.7f);
@@ -263,24 +317,32 @@ void RegisterTextures() {
       return std::fmod(u * 4 + v * 4, 1.0f) < 0.5f && Box(u, v, 0.1f, 0.1f, 0.9f, 0.9f);
     });
   });
+  // The pictures of the weapon and part buttons: the models' own pieces drawn on the CPU, a little from
+  // the front and above, as wide as the buttons' picture slots.
+  TextureLibrary::Register("gun_rifle", [] { return Thumbnail(RiflePieces(0, true), nullptr); });
   for (int d = 0; d < 3; ++d) {
     TextureLibrary::Register("part_muzzle" + std::to_string(d), [d] {
-      return Icon([d](float u, float v) {
-        float len = d == 1 ? 0.7f : 0.35f, h = d == 0 ? 0.3f : 0.2f;
-        return Box(u, v, 0.1f, 0.46f, 0.35f, 0.54f) ||
-               Box(u, v, 0.35f, 0.5f - h / 2, 0.35f + len * 0.8f, 0.5f + h / 2);
-      });
+      // On the last inches of a barrel, so each device shows its size against it.
+      std::vector<Piece> p = MuzzlePieces(d, 0);
+      p.push_back({"Barrel", meshes::Cylinder(0.026f, 0.12f, 10), {-0.06f, 0.02f, 0}, {0, 0, 90}, kMetal});
+      return Thumbnail(p, nullptr);
     });
     TextureLibrary::Register("part_sight" + std::to_string(d), [d] {
-      return Icon([d](float u, float v) {
-        if (d == 0)
-          return Box(u, v, 0.1f, 0.4f, 0.9f, 0.56f) || Box(u, v, 0.3f, 0.56f, 0.36f, 0.7f) ||
-                 Box(u, v, 0.64f, 0.56f, 0.7f, 0.7f);
-        if (d == 1) return Box(u, v, 0.3f, 0.35f, 0.7f, 0.7f) && !Box(u, v, 0.4f, 0.42f, 0.6f, 0.6f);
-        return Box(u, v, 0.2f, 0.3f, 0.8f, 0.7f) && !Box(u, v, 0.28f, 0.38f, 0.72f, 0.62f);
-      });
+      // On the rail it mounts to.
+      std::vector<Piece> p = SightPieces(d);
+      p.push_back({"Rail", meshes::Box({0.4f, 0.02f, 0.035f}), {0.02f, 0.06f, 0}, {0, 0, 0}, kMetal});
+      return Thumbnail(p, nullptr);
     });
   }
+  for (const std::string& name : WeaponSkins::Names())
+    TextureLibrary::Register(WeaponCustomizationDetail::SkinButtonPicture(name), [name] {
+      WeaponSkins::Pixels px = WeaponSkins::Draw(name, 64);
+      TextureImage skin;
+      skin.width = px.width;
+      skin.height = px.height;
+      skin.rgba = std::move(px.rgba);
+      return Thumbnail(RiflePieces(0, true), &skin);
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiStyle.h"
+#include "scenes/MenuSet.h"
 #include "scenes/WeaponScreenWeapons.h"
 #include "weapons/UpgradeMenuControler.h"
 #include "weapons/WeaponListController.h"
@@ -80,20 +81,22 @@ void BuildStage(WeaponsScreenController* screen) {
   c->fieldOfView = 40;
   c->keepWidthAspect = 16.0f / 9.0f;  // the canvas keeps 16:9 inside any window; so does the model
   c->nearClipPlane = 5;
-  c->farClipPlane = 5000;
-  c->clearFlags = CameraClear::Skybox;
+  c->clearFlags = CameraClear::SolidColor;  // the set draws its own sky, where its window shows it
+  c->backgroundColor = {MenuSet::kHorizon.x, MenuSet::kHorizon.y, MenuSet::kHorizon.z, 1};
   screen->Camera = cam;
 
   GameObject* light = GameObject::Create("Directional Light");
   light->transform()->SetEulerAngles({40, -35, 0});
-  light->AddComponent<Light>()->intensity = 1.1f;
+  auto* key = light->AddComponent<Light>();
+  key->intensity = 1.1f;
+  key->color = MenuSet::kKeyColor;
 
-  GameObject* floor = GameObject::Create("Stage");
-  floor->transform()->localPosition = {WeaponScreenWeapons::PositionX, WeaponScreenWeapons::PositionY - 170,
-                                       350};
-  auto* r = floor->AddComponent<MeshRenderer>();
-  r->mesh = meshes::Cylinder(650, 8, 40);
-  r->material.color = {0.16f, 0.18f, 0.22f, 1};
+  // The models are some 560 units a metre; the set is scaled to match, and the far plane reaches the
+  // harbour outside its window.
+  constexpr float kUnitsPerMetre = 560;
+  MenuSet::Build(
+      {{WeaponScreenWeapons::PositionX, WeaponScreenWeapons::PositionY, 0}, kUnitsPerMetre, 0.22f});
+  c->farClipPlane = (MenuSet::kDepth + 40) * kUnitsPerMetre;
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ void WeaponScreenScene::Register() {
 
     GameObject* canvas = UiFactory::Canvas("Canvas");
     Transform* ct = canvas->transform();
-    UiStyle::Backdrop(ct);
+    UiStyle::Backdrop(ct, 0.6f);
 
     // Statistics board, always on the left; a part the camera looks at shows right of the middle.
     GameObject* boardGo = UiFactory::Panel("StatBoard", ct, {0, 0}, {240, 440}, {450, 300}, kPanel);

@@ -9,12 +9,13 @@
 #include "platform/render/Mesh.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiStyle.h"
+#include "scenes/MenuSet.h"
 #include "weapons/WeaponHandler.h"
 
 namespace ls {
 namespace {
 
-const Color kBackground{0.07f, 0.09f, 0.12f, 1};
 const Color kAccent{0.95f, 0.62f, 0.18f, 1};
 const Color kPanel{0.1f, 0.12f, 0.16f, 0.92f};
 
@@ -29,20 +30,18 @@ void Build() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   auto* c = cam->AddComponent<Camera>();
-  c->clearFlags = CameraClear::SolidColor;
-  c->backgroundColor = kBackground;
+  c->clearFlags = CameraClear::SolidColor;  // the set draws its own sky, where its window shows it
+  c->backgroundColor = {MenuSet::kHorizon.x, MenuSet::kHorizon.y, MenuSet::kHorizon.z, 1};
   c->fieldOfView = 35;
   c->keepWidthAspect = 16.0f / 9.0f;  // the canvas keeps 16:9 inside any window; so does the model
   cam->transform()->localPosition = {0, 1.05f, -2.4f};
   cam->transform()->SetEulerAngles({4, 0, 0});
   GameObject* light = GameObject::Create("Directional Light");
   light->transform()->SetEulerAngles({40, -35, 0});
-  light->AddComponent<Light>();
-  GameObject* floor = GameObject::Create("Floor");
-  floor->transform()->localPosition = {0, 0.6f, 0.6f};
-  auto* fr = floor->AddComponent<MeshRenderer>();
-  fr->mesh = meshes::Cylinder(0.9f, 0.04f, 24);
-  fr->material.color = {0.22f, 0.24f, 0.28f, 1};
+  auto* key = light->AddComponent<Light>();
+  key->color = MenuSet::kKeyColor;
+  // The rifle rests just over the bench in the middle of the armoury.
+  MenuSet::Build({{0, 0.95f, 0.4f}, 1, 0.3f});
   GameObject* weaponPos = GameObject::Create("WeaponPos");
   weaponPos->transform()->localPosition = {0, 0.95f, 0.4f};
 
@@ -52,7 +51,9 @@ void Build() {
 
   GameObject* canvas = UiFactory::Canvas("Canvas");
   Transform* ct = canvas->transform();
-  UiFactory::Label("Title", ct, "WEAPON STORE", {0.5f, 0.18f}, {0, 0}, {600, 50}, 36, kAccent)->bold = true;
+  Text* title = UiFactory::Label("Title", ct, "WEAPON STORE", {0.5f, 0.18f}, {0, 0}, {600, 50}, 36, kAccent);
+  title->bold = true;
+  title->shadow = true;
 
   GameObject* bottom = UiFactory::Panel("BottomMenuPanel", ct, {0.5f, 1}, {0, -60}, {1240, 100}, kPanel);
   Transform* bt = bottom->transform();

@@ -109,6 +109,43 @@ TEST_F(SettingsPageTest, EachControlAppliesAtOnceAndIsWrittenToTheFile) {
   for (size_t i = 0; i < SettingsPageController::Resolutions().size(); ++i) Press(g + "Resolution");
   EXPECT_EQ(Config::Current().width, 1280);
   EXPECT_EQ(Config::Current().height, 800);
+  // The back button steps down, written to the file as the forward one is, and wraps the other way.
+  struct Step {
+    int width, height;
+  } down[] = {{1280, 720}, {1024, 768}, {800, 600}, {2560, 1440}, {2560, 1080}};
+  for (const Step& d : down) {
+    Press(g + "ResolutionBack");
+    EXPECT_EQ(Config::Current().width, d.width);
+    EXPECT_EQ(Config::Current().height, d.height);
+    EXPECT_EQ(At(g + "Resolution/Text")->GetComponent<Text>()->text,
+              std::to_string(d.width) + "x" + std::to_string(d.height));
+  }
+  EXPECT_EQ(FromFile().width, 2560);
+  EXPECT_EQ(FromFile().height, 1080);
+  Press(g + "Resolution");
+  EXPECT_EQ(Config::Current().height, 1440) << "and forward again";
+}
+
+TEST_F(SettingsPageTest, ASizeFromTheFileOffTheListStepsToItsNeighbours) {
+  // 1440x900 is no size of the list: the steps go to the sizes on either side of it.
+  struct Case {
+    bool up;
+    int width, height;
+  } cases[] = {{true, 1600, 900}, {false, 1366, 768}};
+  for (const Case& c : cases) {
+    Config odd;
+    odd.width = 1440;
+    odd.height = 900;
+    Config::SetCurrent(odd);
+    OpenPage();
+    ASSERT_NE(page, nullptr);
+    if (c.up)
+      page->NextResolution();
+    else
+      page->PreviousResolution();
+    EXPECT_EQ(Config::Current().width, c.width);
+    EXPECT_EQ(Config::Current().height, c.height);
+  }
 }
 
 TEST_F(SettingsPageTest, RebindingTakesTheNextKeyAndSwapsAConflict) {

@@ -31,7 +31,8 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 mv "$work/prefix" "$work/moved"
 p="$work/moved"
 for f in bin/longshot share/longshot/resources/levels-en.json share/longshot/resources/services.json \
-  share/man/man6/longshot.6 share/icons/hicolor/scalable/apps; do
+  share/man/man6/longshot.6.gz share/doc/longshot/copyright share/doc/longshot/changelog.gz \
+  share/icons/hicolor/scalable/apps; do
   [ -e "$p/$f" ] || fail "the install lacks $f"
 done
 app_id=$(basename "$p"/share/applications/*.desktop .desktop)
@@ -73,7 +74,7 @@ desktop-file-validate "$p/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$p/share/metainfo/$app_id.metainfo.xml"
 grep -q "^Icon=$app_id$" "$p/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
 # groff says nothing about a well-formed page.
-man_warnings=$(groff -man -ww -z -Tutf8 "$p/share/man/man6/longshot.6" 2>&1)
+man_warnings=$(gzip -dc "$p/share/man/man6/longshot.6.gz" | groff -man -ww -z -Tutf8 2>&1)
 [ -z "$man_warnings" ] || fail "the man page has faults: $man_warnings"
 
 echo "== Debian package"
@@ -83,9 +84,24 @@ dpkg-deb -c "$deb" >"$work/contents.txt"
 cat "$work/contents.txt"
 for f in ./usr/bin/longshot ./usr/share/longshot/resources/levels-en.json \
   "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
-  "./usr/share/icons/hicolor/256x256/apps/$app_id.png" ./usr/share/man/man6/longshot.6; do
+  "./usr/share/icons/hicolor/256x256/apps/$app_id.png" ./usr/share/man/man6/longshot.6.gz \
+  ./usr/share/doc/longshot/copyright ./usr/share/doc/longshot/changelog.gz; do
   grep -q " $f$" "$work/contents.txt" || fail "the package lacks $f"
 done
+# The copyright file in Debian's machine-readable form, naming the game's licence as the metainfo does.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/longshot/copyright >"$work/copyright"
+head -1 "$work/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$" ||
+  fail "the copyright file is not in the machine-readable format"
+licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$p/share/metainfo/$app_id.metainfo.xml")
+grep -q "^License: $licence$" <(sed -n '/^Files: \*$/,/^$/p' "$work/copyright") ||
+  fail "the copyright file's Files: * paragraph has another licence than $licence"
+first=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/longshot/changelog.gz | gzip -dc | sed -n 1p)
+[[ "$first" == "longshot ($(dpkg-deb -f "$deb" Version)) "* ]] || fail "the changelog opens with '$first'"
+# No font files: the fonts come from fonts-dejavu-core.
+! grep -qi "\.ttf$" "$work/contents.txt" || fail "the package ships font files"
+description=$(dpkg-deb -f "$deb" Description)
+[[ "$description" == *"coins; coins"* ]] || fail "the package description lost its text"
+
 if [ -f "$build/longshot-frontend.so" ]; then
   grep -q " ./usr/lib/longshot/longshot-frontend.so$" "$work/contents.txt" || fail "the package lacks the front end"
 fi

@@ -2,11 +2,13 @@
 # Takes a picture of every mission scene at its busiest set-up under Xvfb (llvmpipe): in play just
 # after the briefing, and through the scope on the nearest enemy.
 # Usage: bash tools/scene-screenshots.sh [OUTDIR] (needs build-gl); OUTDIR defaults to docs/screenshots.
+# LONGSHOT_GAME=BINARY takes them with another build of the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 mkdir -p "$out"
-if [ ! -x build-gl/longshot ]; then
+game=${LONGSHOT_GAME:-build-gl/longshot}
+if [ -z "${LONGSHOT_GAME:-}" ] && [ ! -x build-gl/longshot ]; then
   cmake -S . -B build-gl -G Ninja -DLONGSHOT_FRONTEND=ON -DLONGSHOT_BENCH=OFF >/dev/null
   cmake --build build-gl --target longshot -j"$(nproc)"
 fi
@@ -27,5 +29,5 @@ trap 'rm -rf "$data" "$script"' EXIT
   done
   echo quit
 } >"$script"
-LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" build-gl/longshot --size 1280x720 \
+LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$game" --size 1280x720 \
   --data-dir "$data" --script "$script"

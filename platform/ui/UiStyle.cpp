@@ -15,13 +15,13 @@ void UiStyle::ApplySceneLook() {
   RenderSettings::ambientColor = {0.5f, 0.52f, 0.58f};
 }
 
-GameObject* UiStyle::Backdrop(Transform* canvas) {
+GameObject* UiStyle::Backdrop(Transform* canvas, float strength) {
   GameObject* go = GameObject::Create("Backdrop", canvas);
   go->layer = 5;
   go->AddComponent<RectTransform>()->SetStretch();
   auto* img = go->AddComponent<Image>();
   img->type = ImageType::Vignette;
-  img->color = {0, 0, 0, 1};
+  img->color = {0, 0, 0, strength};
   img->raycastTarget = false;
   return go;
 }

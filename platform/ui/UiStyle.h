@@ -33,8 +33,9 @@ struct UiStyle {
 
   // The scene behind the interface: a dark sky gradient with no fog, so 3D views show through.
   static void ApplySceneLook();
-  // A soft darkening at the screen's edges that takes no clicks and keeps 3D views visible.
-  static GameObject* Backdrop(Transform* canvas);
+  // A soft darkening at the screen's edges that takes no clicks and keeps 3D views visible; `strength`
+  // below 1 darkens less, for a lit set behind the interface.
+  static GameObject* Backdrop(Transform* canvas, float strength = 1);
   static Text* Title(Transform* parent, const std::string& text, Vec2 anchor, Vec2 position);
   static Text* Label(Transform* parent, const std::string& name, const std::string& text, Vec2 anchor,
                      Vec2 position, Vec2 size, float fontSize = kBodySize, Color color = kText);

@@ -93,6 +93,10 @@ void Canyon(Transform* world, Xorshift& rng) {
   P::RockWall(world, Vec3(-44, 0, 0), 16, 20, 14, 1, 750);
   P::RockWall(world, Vec3(45, 0, -2), 16, 18, 14, -1, 751);
 
+  // The old silver mine, dug into the left wall beyond the enemies.
+  P::RockWall(world, Vec3(-38, 0, 86), 12, 16, 10, 1, 761);
+  P::MineEntrance(world, Vec3(-32.8f, 0, 86), -90, 760);
+
   // Boulders on the floor, clear of the enemies' places.
   const Vec4 boulders[] = {{-26, 0, 25, 2.2f}, {25, 0, 27, 2.6f},  {-30, 0, 66, 3},    {29, 0, 72, 2.4f},
                            {-12, 0, 92, 3.2f}, {14, 0, 100, 2.8f}, {-22, 0, 112, 3.5f}};

@@ -307,6 +307,39 @@ GameObject* DustvaleProps::RockWall(Transform* parent, Vec3 position, float leng
   return wall;
 }
 
+GameObject* DustvaleProps::MineEntrance(Transform* parent, Vec3 position, float yaw, uint32_t seed) {
+  GameObject* mine = Root(parent, "MineEntrance", position, yaw);
+  Transform* t = mine->transform();
+  const float w = 2.6f, h = 3;
+  Box(t, "Adit", Vec3(0, h * 0.5f, 0.6f), Vec3(w, h, 1.4f), {0.05f, 0.04f, 0.04f, 1}, kRock);
+  // Posts and a cap beam, with a board over them for the mine's name.
+  for (float s : {-1.0f, 1.0f})
+    Box(t, "MinePost", Vec3(s * (w * 0.5f + 0.15f), h * 0.5f, -0.2f), Vec3(0.3f, h, 0.3f), kTimber, kWood);
+  Box(t, "MineBeam", Vec3(0, h + 0.15f, -0.2f), Vec3(w + 0.9f, 0.32f, 0.34f), kTimber, kWood);
+  Box(t, "MineSign", Vec3(0, h + 0.65f, -0.3f), Vec3(1.8f, 0.55f, 0.06f), ClothColor(2), kWood);
+  // Rails on sleepers out of the mouth, and the cart standing on them.
+  const float run = 9;
+  for (float s : {-0.45f, 0.45f})
+    Box(t, "Rail", Vec3(s, 0.09f, -run * 0.5f), Vec3(0.07f, 0.07f, run), {0.34f, 0.3f, 0.28f, 1}, kPlain);
+  for (float z = -0.4f; z > -run; z -= 0.9f)
+    Box(t, "Sleeper", Vec3(0, 0.03f, z), Vec3(1.3f, 0.06f, 0.22f), Shade(kTimber, 0.8f), kWood);
+  GameObject* cart =
+      Box(t, "MineCart", Vec3(0, 0.75f, -4.5f), Vec3(1.1f, 0.8f, 1.5f), {0.4f, 0.3f, 0.24f, 1}, kTin);
+  Solid(cart, Vec3(0), Vec3(1.1f, 0.8f, 1.5f));
+  Piece(t, "Ore", Sack(Vec3(0.95f, 0.35f, 1.3f), seed), Vec3(0, 1.15f, -4.5f), {0.5f, 0.48f, 0.46f, 1},
+        kRock);
+  auto wheel = meshes::Cylinder(0.22f, 0.12f, 6);
+  for (float z : {-5, -4})
+    for (float s : {-0.5f, 0.5f}) {
+      GameObject* wh = Piece(t, "Wheel", wheel, Vec3(s, 0.25f, z), kTyre, kPlain);
+      wh->transform()->localRotation = math::Euler(0, 0, 90);
+    }
+  // What was dug out, heaped beside the rails.
+  Piece(t, "Spoil", S::Frustum(S::Rough(7, 2.2f, 1.8f, 0.2f, seed), 1.3f, 0.35f), Vec3(3.2f, 0, -2.5f),
+        {0.6f, 0.5f, 0.42f, 1}, kRock);
+  return mine;
+}
+
 GameObject* DustvaleProps::Boulder(Transform* parent, Vec3 position, Vec3 size, uint32_t seed, bool solid) {
   GameObject* b = Piece(parent, "Boulder", S::Rock(size, seed), position, {0.66f, 0.44f, 0.3f, 1}, kRock,
                         static_cast<float>(seed % 360));

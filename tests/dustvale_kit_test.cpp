@@ -68,6 +68,8 @@ TEST_F(DustvaleKitTest, EachSceneBuildsItsPropsInTheirSurfaces) {
       {"DustvaleCanyon",
        {{"RockWall", "Stratum", "surface_rock"},
         {"RockWall", "Boulder", "surface_rock"},
+        {"MineEntrance", "Adit", "surface_rock"},
+        {"MineEntrance", "MineCart", "surface_corrugated"},
         {"Boulder", "Boulder", "surface_rock"},
         {"Palm", "Frond", ""},
         {"Truck", "Bed", "surface_planks"},

@@ -123,7 +123,14 @@ GameObject* PortsideProps::GantryCrane(Transform* parent, Vec3 position, Vec4 pa
     for (float z : {-1.0f, 1.0f})
       P::Strut(t, "Cable", Vec3(x, boomY - 1.6f, 26 + z), Vec3(x * 1.2f, 13.4f, 26 + z * 0.9f), 0.06f, kDark);
   P::Box(t, "Spreader", Vec3(0, 13.1f, 26), Vec3(2.6f, 0.5f, 6.4f), {0.9f, 0.7f, 0.1f, 1}, P::kSteel);
-  // Warning lights at the tip and on the apex, red at night.
+  // At night floodlights under the portal light the quay below, and warning lights burn red at the
+  // tip and on the apex.
+  if (night) {
+    P::Panes(t, "Floodlight",
+             {Vec3(-hx * 0.5f, top - 0.75f, -hz - 0.5f), Vec3(hx * 0.5f, top - 0.75f, -hz - 0.5f)},
+             Vec3(0.8f, 0.3f, 0.5f), kGlassLit, true);
+    Lamp(t, "Floodlight", Vec3(0, top - 1.5f, -hz - 1), {2.6f, 2.3f, 1.8f}, 34);
+  }
   if (night)
     P::Panes(t, "WarningLight", {apex + Vec3(0, 0.5f, 0), Vec3(0, boomY + 1.2f, reach - 0.4f)}, Vec3(0.4f),
              kWarn, true);

@@ -57,8 +57,9 @@ GameObject* PortsideProps::Container(Transform* parent, Vec3 position, Vec3 size
   Transform* t = c->transform();
   float hy = size.y * 0.5f, hx = size.x * 0.5f;
   if (!detailed) {
-    // Seen from afar (on a deck, on a trailer) the ribbed box alone reads as a container.
-    P::Box(t, "Sides", Vec3(0, hy, 0), size, paint, P::kRibs);
+    // Seen from afar (on a deck, on a trailer) the ribbed box alone reads as a container, lit alike
+    // across each face.
+    P::Piece(t, "Sides", meshes::TiledBox(size, 1000), Vec3(0, hy, 0), paint, P::kRibs);
   } else {
     P::Box(t, "Sides", Vec3(0, hy, 0), size - Vec3(0.2f, 0.04f, 0.04f), paint, P::kRibs);
     // The frames at both ends stand proud of the ribbed sides, as the corner posts do.
@@ -195,9 +196,10 @@ GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, 
   for (float x = sx + 7; x < hl - 14; x += 6.4f) {
     int tiers = 1 + static_cast<int>(rng.Random() * 2.99f);
     for (float z : {-4.9f, -2.45f, 0.0f, 2.45f, 4.9f}) {
+      // A stack is one line's boxes: from the quay it reads as one block of colour.
       int here = std::max(0, tiers - (rng.Random() < 0.25f ? 1 : 0));
-      for (int h = 0; h < here; ++h)
-        Container(t, Vec3(x, deck + 0.3f + h * 2.6f, z), Vec3(6.1f, 2.6f, 2.44f), 0,
+      if (here > 0)
+        Container(t, Vec3(x, deck + 0.3f, z), Vec3(6.1f, 2.6f * here, 2.44f), 0,
                   LineColor(static_cast<uint32_t>(rng.Random() * 7), rng.Random()), false, false);
     }
     P::Piece(t, "HatchCover", meshes::Box(Vec3(6.2f, 0.3f, beam - 2)), Vec3(x, deck + 0.15f, 0),

@@ -1,11 +1,18 @@
 // The menus' armoury, built in metres about the weapon's resting spot and scaled into each screen.
 #include "scenes/MenuSet.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Runtime.h"
 #include "platform/render/BakedLamp.h"
+#include "platform/render/LightBaker.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshThumbnail.h"
 #include "play/Xorshift.h"
 #include "scenes/SceneryBlocks.h"
 #include "scenes/SceneryMerge.h"
@@ -33,11 +40,6 @@ void Recentre(Transform* merged) {
 class SetBuilder {
  public:
   SetBuilder(Transform* root, float bench) : root_(root), bench_(bench), floor_(bench - 0.92f) {}
-  // Pieces go under `root` from now on, at positions still measured from the set's origin less `offset`.
-  void Under(Transform* root, Vec3 offset) {
-    root_ = root;
-    offset_ = offset;
-  }
 
   // A box wearing `surface` (repeating every `tile` metres), its colour varied a little so panels
   // and planks read apart.
@@ -45,8 +47,7 @@ class SetBuilder {
                     float tile = 1, float yaw = 0) {
     float k = 0.9f + 0.2f * rng_.Random();
     Vec4 c(colour.r * k, colour.g * k, colour.b * k, colour.a);
-    GameObject* g =
-        SceneryBlocks::MeshPiece(root_, name, meshes::TiledBox(size, cell_), pos - offset_, c, yaw);
+    GameObject* g = SceneryBlocks::MeshPiece(root_, name, meshes::TiledBox(size, kCell), pos, c, yaw);
     if (surface) {
       auto* r = g->GetComponent<MeshRenderer>();
       r->material.texture = surface;
@@ -55,7 +56,7 @@ class SetBuilder {
     return g;
   }
   GameObject* Glow(const std::string& name, Vec3 size, Vec3 pos, Vec4 colour, Vec3 emission) {
-    GameObject* g = SceneryBlocks::MeshPiece(root_, name, meshes::Box(size), pos - offset_, colour);
+    GameObject* g = SceneryBlocks::MeshPiece(root_, name, meshes::Box(size), pos, colour);
     g->GetComponent<MeshRenderer>()->material.emission = emission;
     return g;
   }
@@ -71,13 +72,11 @@ class SetBuilder {
   void Bench();
   void Rack();
   void Clutter();
-  void Harbour();
-  void Sky(Transform* parent, Vec3 offset);
+  // The window's pane wearing the painted harbour, unlit; after the merge, so it keeps its own renderer.
+  void WindowView();
 
  private:
   Transform* root_;
-  Vec3 offset_{0};
-  float cell_ = kCell;
   float bench_, floor_;
   Xorshift rng_{0x5e7u};
 };
@@ -219,63 +218,139 @@ void SetBuilder::Clutter() {
   Piece("ToolChest", {0.86f, 0.02f, 0.02f}, {2.5f, f + 0.5f, kBack - 0.56f}, {0.85f, 0.85f, 0.8f, 1});
 }
 
-void SetBuilder::Harbour() {
-  // Outside the window, below and beyond: the water, a quay, warehouses with a few lit windows, stacked
-  // containers, two cranes and a ship, in the dusk. Only what the window shows is built (right of the
-  // bench, out to some 55 m): hidden behind the walls it would still be rasterized.
-  const float f = floor_ - 4;  // the armoury is an upper floor over the quay
-  cell_ = 1e6f;                // far off, a face is one cell: no pool of lamp light reaches out there
-  SceneryBlocks::MeshPiece(root_, "Water", meshes::Box({64, 0.2f, 80}), Vec3(24, f - 6, 55) - offset_,
-                           {0.16f, 0.26f, 0.36f, 1});
-  Piece("Quay", {50, 2, 8}, {20, f - 5, 13}, kConcrete, "surface_paving", 6);
+// The harbour at dusk outside the window, painted once into a picture the window pane wears: drawn as
+// scenery it would be rasterized behind the walls, across most of the screen, on every frame. Positions
+// are from the room's floor under the set's origin; the armoury is an upper floor over the quay.
+struct Block {
+  Vec3 size, pos;
+  Vec4 colour;
+  const char* surface = nullptr;
+  float tile = 1;
+  bool glow = false;
+};
+
+std::vector<Block> HarbourBlocks() {
+  std::vector<Block> out;
+  Xorshift rng(0x4a7bu);
+  const float f = -4;
+  out.push_back({{140, 0.2f, 120}, {30, f - 6, 70}, {0.16f, 0.26f, 0.36f, 1}});  // the water
+  out.push_back({{50, 2, 8}, {20, f - 5, 13}, kConcrete, "surface_paving", 6});
   const Vec4 walls[] = {{0.45f, 0.36f, 0.34f, 1}, {0.38f, 0.4f, 0.44f, 1}, {0.5f, 0.42f, 0.3f, 1}};
   for (int i = 0; i < 6; ++i) {
-    float x = -2 + i * 10 + 3 * rng_.Random(), h = 10 + 12 * rng_.Random(), z = 48 + 16 * rng_.Random();
-    Vec3 size(9, h, 10);
-    Piece("Warehouse", size, {x, f - 4 + h * 0.5f, z}, walls[i % 3], "surface_corrugated", 3);
+    float x = -4 + i * 14 + 4 * rng.Random(), h = 6 + 7 * rng.Random(), z = 80 + 20 * rng.Random();
+    out.push_back({{12, h, 10}, {x, f - 4 + h * 0.5f, z}, walls[i % 3], "surface_corrugated", 3});
     for (int w = 0; w < 3; ++w)
-      if (rng_.Random() < 0.6f)
-        Glow("LitWindow", {1.4f, 0.9f, 0.1f}, {x - 3 + w * 3, f - 4 + h * 0.6f, z - 5.05f},
-             {1, 0.8f, 0.5f, 1}, {0.8f, 0.55f, 0.3f});
+      if (rng.Random() < 0.6f)
+        out.push_back({{1.4f, 0.9f, 0.1f},
+                       {x - 3 + w * 3, f - 4 + h * 0.6f, z - 5.05f},
+                       {1, 0.8f, 0.5f, 1},
+                       nullptr,
+                       1,
+                       true});
   }
   const Vec4 boxes[] = {
       {0.75f, 0.25f, 0.15f, 1}, {0.15f, 0.4f, 0.6f, 1}, {0.85f, 0.6f, 0.15f, 1}, {0.25f, 0.5f, 0.3f, 1}};
   for (int i = 0; i < 8; ++i) {
-    float x = 2 + (i % 4) * 6.5f, z = 20 + (i / 4) * 3;
-    int high = 1 + static_cast<int>(rng_.Random() * 2.99f);
+    float x = 2 + (i % 4) * 6.5f, z = 26 + (i / 4) * 3;
+    int high = 1 + static_cast<int>(rng.Random() * 2.99f);
     for (int k = 0; k < high; ++k)
-      Piece("Container", {6, 2.6f, 2.4f}, {x, f - 4 + 1.3f + k * 2.6f, z}, boxes[(i + k) % 4],
-            "surface_corrugated", 2.4f);
+      out.push_back(
+          {{6, 2.6f, 2.4f}, {x, f - 4 + 1.3f + k * 2.6f, z}, boxes[(i + k) % 4], "surface_corrugated", 2.4f});
   }
+  const Vec4 crane{0.85f, 0.55f, 0.15f, 1};
   for (float x : {12.0f, 28.0f}) {
-    const Vec4 crane{0.85f, 0.55f, 0.15f, 1};
-    for (float dx : {-4.0f, 4.0f}) Piece("CraneLeg", {0.8f, 26, 0.8f}, {x + dx, f + 9, 34}, crane);
-    Piece("CraneBoom", {1.2f, 1.2f, 30}, {x, f + 22, 28}, crane);
-    Piece("CraneCab", {3, 2.5f, 3}, {x, f + 20, 34}, {0.8f, 0.8f, 0.75f, 1});
+    for (float dx : {-4.0f, 4.0f}) out.push_back({{0.8f, 18, 0.8f}, {x + dx, f + 5, 45}, crane});
+    out.push_back({{1.2f, 1.2f, 30}, {x, f + 14, 40}, crane});
+    out.push_back({{3, 2.5f, 3}, {x, f + 12, 45}, {0.8f, 0.8f, 0.75f, 1}});
   }
-  Piece("Ship", {30, 6, 9}, {30, f - 3, 42}, {0.2f, 0.24f, 0.3f, 1});
-  Piece("ShipDeck", {8, 6, 8}, {40, f + 3, 42}, {0.85f, 0.85f, 0.8f, 1});
-  Glow("ShipLight", {0.5f, 0.5f, 0.5f}, {40, f + 6.5f, 37.9f}, {1, 0.3f, 0.2f, 1}, {0.9f, 0.2f, 0.1f});
+  out.push_back({{30, 6, 9}, {30, f - 3, 58}, {0.2f, 0.24f, 0.3f, 1}});
+  out.push_back({{8, 6, 8}, {40, f + 3, 58}, {0.85f, 0.85f, 0.8f, 1}});
+  out.push_back({{0.5f, 0.5f, 0.5f}, {40, f + 6.5f, 53.9f}, {1, 0.3f, 0.2f, 1}, nullptr, 1, true});
+  return out;
 }
 
-void SetBuilder::Sky(Transform* parent, Vec3 offset) {
-  // The dusk behind the harbour: two bands of colour fading from the glow at the horizon to the night
-  // above, drawn unlit where the window shows them. The cameras clear to the horizon's colour.
-  const float f = floor_ - 4;
-  struct Band {
-    float low, high;
-    Vec3 bottom, top;
-  } bands[] = {{f - 10, f + 14, MenuSet::kHorizon, {0.85f, 0.45f, 0.38f}},
-               {f + 14, f + 60, {0.85f, 0.45f, 0.38f}, {0.2f, 0.22f, 0.4f}}};
-  for (const Band& band : bands) {
-    auto mesh = meshes::Box({160, band.high - band.low, 1});
-    mesh->colors.resize(mesh->positions.size());
-    for (size_t i = 0; i < mesh->positions.size(); ++i)
-      mesh->colors[i] = Vec4(mesh->positions[i].y > 0 ? band.top : band.bottom, 1);
-    GameObject* g = SceneryBlocks::MeshPiece(
-        parent, "Sky", mesh, Vec3(30, (band.low + band.high) * 0.5f, 100) - offset, {1, 1, 1, 1});
-    g->GetComponent<MeshRenderer>()->material.unlit = true;
+TextureImage PaintHarbour() {
+  constexpr int kW = 320, kH = 192;
+  // Seen from where the screens' cameras stand, about a metre and a half over the floor; the picture is
+  // what lands on the window's plane.
+  const Vec3 eye{0.6f, 1.5f, -2.6f};
+  const float plane = kBack + 0.19f;
+  auto toPlane = [&](Vec3 q, float& x, float& y) {
+    Vec3 d = q - eye;
+    float t = (plane - eye.z) / d.z;
+    x = eye.x + d.x * t;
+    y = eye.y + d.y * t;
+  };
+  auto project = [&](Vec3 q) {
+    if (q.z - eye.z < 0.5f) return Vec3(0, 0, -1);
+    float x, y;
+    toPlane(q, x, y);
+    return Vec3((x - kWinLeft) / (kWinRight - kWinLeft) * kW, (kWinHigh - y) / (kWinHigh - kWinLow) * kH,
+                q.z - eye.z);
+  };
+  // The sky: the glow at the horizon up to the night, a low sun to the right.
+  const Vec3 top{0.2f, 0.22f, 0.4f}, mid{0.85f, 0.45f, 0.38f};
+  TextureImage img = TextureLibrary::Paint(kW, kH, [&](float u, float v, float* c) {
+    const float y = kWinHigh - v * (kWinHigh - kWinLow), x = kWinLeft + u * (kWinRight - kWinLeft);
+    const float rise = (y - eye.y) / (plane - eye.z), across = (x - eye.x) / (plane - eye.z);
+    Vec3 sky = rise < 0.08f ? glm::mix(MenuSet::kHorizon, mid, math::Clamp01(rise / 0.08f))
+                            : glm::mix(mid, top, math::Clamp01((rise - 0.08f) / 0.25f));
+    const float sun = std::hypot(across - 0.3f, rise - 0.02f);
+    sky += Vec3(1, 0.75f, 0.45f) * (sun < 0.025f ? 1.0f : 0.5f * std::exp(-sun * 18));
+    for (int k = 0; k < 3; ++k) c[k] = sky[k];
+  });
+  LightBaker baker;
+  const std::vector<Block> blocks = HarbourBlocks();
+  for (const Block& b : blocks)
+    if (!b.glow) baker.AddBox(glm::translate(Mat4(1), b.pos), -b.size * 0.5f, b.size * 0.5f);
+  LightBaker::Sky sky;
+  sky.sunDirection = glm::normalize(Vec3(0.5f, -0.35f, 1));  // low, from behind the armoury
+  sky.sunColor = {1.0f, 0.62f, 0.4f};
+  sky.ambient = {0.36f, 0.36f, 0.5f};
+  const Vec3 haze{0.72f, 0.5f, 0.42f};
+  std::vector<MeshThumbnail::Item> items;
+  for (const Block& b : blocks) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Append(*meshes::TiledBox(b.size, 1e6f), glm::translate(Mat4(1), b.pos), b.colour);
+    if (!b.glow) baker.Bake(*mesh, sky);
+    // The haze of the distance, as the scenes' fog would give it.
+    for (size_t i = 0; i < mesh->colors.size(); ++i) {
+      float k = math::Clamp01((glm::length(mesh->positions[i] - eye) - 25) / 160) * 0.7f;
+      mesh->colors[i] = Vec4(glm::mix(Vec3(mesh->colors[i]), haze, b.glow ? k * 0.3f : k), 1);
+    }
+    MeshThumbnail::Item item;
+    item.mesh = mesh;
+    if (b.surface) {
+      item.texture = TextureLibrary::Get(b.surface);
+      item.textureScale = Vec2(1 / b.tile);
+    }
+    items.push_back(std::move(item));
   }
+  MeshThumbnail::Shading baked;
+  baked.lit = false;
+  MeshThumbnail::Draw(img, items, project, baked);
+  return img;
+}
+
+void SetBuilder::WindowView() {
+  if (!TextureLibrary::Has(MenuSet::kWindowView))
+    TextureLibrary::Register(MenuSet::kWindowView, PaintHarbour);
+  // One quad in the wall's thickness behind the frame, wound as the boxes' faces, facing into the room.
+  const float f = floor_, z = kBack + 0.19f;
+  auto m = std::make_shared<Mesh>();
+  m->name = "WindowView";
+  m->positions = {{kWinRight, f + kWinLow, z},
+                  {kWinRight, f + kWinHigh, z},
+                  {kWinLeft, f + kWinHigh, z},
+                  {kWinLeft, f + kWinLow, z}};
+  m->normals.assign(4, Vec3(0, 0, -1));
+  m->uvs = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
+  m->indices = {0, 2, 1, 0, 3, 2};
+  GameObject* g = GameObject::Create("WindowView", root_);
+  auto* r = g->AddComponent<MeshRenderer>();
+  r->mesh = m;
+  r->material.unlit = true;
+  r->material.texture = MenuSet::kWindowView;
 }
 
 }  // namespace
@@ -284,11 +359,7 @@ GameObject* MenuSet::Build(const Placement& p) {
   RenderSettings::ambientColor = kAmbient;
   RenderSettings::skyTopColor = {0.2f, 0.22f, 0.4f};
   RenderSettings::skyHorizonColor = kHorizon;
-  // Haze on the harbour only: the room is nearer than where it starts.
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = {0.72f, 0.5f, 0.42f};
-  RenderSettings::fogStart = 40 * p.scale;
-  RenderSettings::fogEnd = 2.5f * kDepth * p.scale;
+  RenderSettings::fog = false;  // the harbour's haze is in its picture
 
   GameObject* root = GameObject::Create("MenuSet");
   root->transform()->localPosition = p.rest;
@@ -300,16 +371,7 @@ GameObject* MenuSet::Build(const Placement& p) {
   b.Clutter();
   SceneryMerge::Merge(root);
   Recentre(root->transform());
-  // The harbour is merged on its own, about a point out on the water: the renderer draws what stands
-  // nearest first, so the room hides all of it but the window before it is shaded.
-  const Vec3 out{0, 0, 40};
-  GameObject* harbour = GameObject::Create("Harbour", root->transform());
-  harbour->transform()->localPosition = out;
-  b.Under(harbour->transform(), out);
-  b.Harbour();
-  SceneryMerge::Merge(harbour);
-  Recentre(harbour->transform());
-  b.Sky(harbour->transform(), out);
+  b.WindowView();
   return root;
 }
 

@@ -19,10 +19,10 @@ class MenuSet {
     float benchDrop = 0.25f;
   };
 
-  // Builds the set as "MenuSet" (its sky drawn where the window shows it, so cameras clear to kHorizon
-  // rather than draw a sky the walls would hide) with its static pieces merged and their light baked (the
-  // lamps, the sky light and the scene's directional light, which must exist already), and sets the scene's
-  // sky, haze and ambient light to the set's dusk. Call once per scene build, after the scene's light.
+  // Builds the set as "MenuSet" with its static pieces merged and their light baked (the lamps, the sky
+  // light and the scene's directional light, which must exist already), and sets the scene's ambient
+  // light to the set's dusk. The harbour and sky outside are a picture in the window, so cameras clear to
+  // kHorizon rather than draw a sky the walls would hide. Call once per scene build, after the light.
   static GameObject* Build(const Placement& placement);
 
   // The set's sky light and the key light for what moves in it (the weapon), so both match the bake.
@@ -30,9 +30,10 @@ class MenuSet {
   static constexpr Vec3 kKeyColor{1.0f, 0.86f, 0.68f};
   // The glow of the dusk at the horizon: the screens clear to it, as the window's sky fades from it.
   static constexpr Vec3 kHorizon{0.98f, 0.58f, 0.32f};
-  // The far end of the harbour outside the window, in metres from the resting spot: a camera's far
-  // plane must reach it.
-  static constexpr float kDepth = 140;
+  // The texture of the harbour seen through the window, painted on first use.
+  static constexpr const char* kWindowView = "menuset_harbour";
+  // How far the room reaches from the resting spot, in metres: a camera's far plane must reach it.
+  static constexpr float kDepth = 12;
 };
 
 }  // namespace ls

@@ -50,17 +50,40 @@ TEST_F(MenuSetTest, EveryMenuScreenStandsItsWeaponOnTheBenchOfTheLitArmoury) {
     GameObject* set = At("MenuSet");
     ASSERT_NE(set, nullptr);
 
-    // The pieces of an armoury, its lamps and the harbour outside.
-    for (const char* piece : {"BenchTop", "BackWall", "SideWall", "Ceiling", "Crate", "RackRifle",
-                              "Harbour/Warehouse", "Harbour/Container", "Harbour/CraneBoom"})
+    // The pieces of an armoury and its lamps.
+    for (const char* piece :
+         {"BenchTop", "BackWall", "SideWall", "Ceiling", "Crate", "RackRifle", "WindowFrame"})
       EXPECT_NE(set->transform()->Find(piece), nullptr) << piece;
     EXPECT_GE(set->GetComponentsInChildren<BakedLamp>(true).size(), 3u);
+
+    // The harbour in the window: a painted picture with its sky above and the quay's lit windows in it.
+    Transform* view = set->transform()->Find("WindowView");
+    ASSERT_NE(view, nullptr);
+    auto* pane = view->gameObject()->GetComponent<MeshRenderer>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->material.unlit);
+    const TextureImage* picture = TextureLibrary::Get(pane->material.texture);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_GT(picture->width, 100);
+    std::set<uint32_t> colours;
+    int lit = 0;
+    for (int y = 0; y < picture->height; ++y)
+      for (int x = 0; x < picture->width; ++x) {
+        uint32_t p = picture->Pixel(x, y);
+        colours.insert(p);
+        // The warm panes: bright red and green, less blue.
+        lit +=
+            (p >> 24) > 200 && ((p >> 16) & 0xff) > 150 && ((p >> 8) & 0xff) < 170 && y > picture->height / 3;
+      }
+    EXPECT_GT(colours.size(), 200u) << "a picture, not a flat fill";
+    EXPECT_GT(lit, 20) << "no lit windows on the quay";
+    EXPECT_NE(picture->Pixel(5, 2), picture->Pixel(5, picture->height * 2 / 3)) << "the sky fades";
 
     // Merged into a few unlit meshes with the light in their colours, wearing the procedural surfaces.
     std::set<std::string> surfaces;
     int merged = 0;
     for (MeshRenderer* r : set->GetComponentsInChildren<MeshRenderer>(false)) {
-      if (!r->enabled() || !r->material.unlit) continue;
+      if (!r->enabled() || !r->material.unlit || r == pane) continue;
       ++merged;
       ASSERT_TRUE(r->mesh);
       ASSERT_EQ(r->mesh->colors.size(), r->mesh->positions.size());

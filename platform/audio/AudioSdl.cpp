@@ -16,17 +16,20 @@
 namespace ls {
 namespace {
 constexpr int kChannels = 32;
+
+// A chunk from Mix_QuickLoad_RAW does not own its samples; they were allocated for it here.
+void FreeChunk(Mix_Chunk* c) {
+  if (!c) return;
+  SDL_free(c->abuf);
+  c->abuf = nullptr;
+  Mix_FreeChunk(c);
 }
+}  // namespace
 
 AudioSdl::~AudioSdl() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [name, c] : chunks_) {
-    if (!c) continue;
-    SDL_free(c->abuf);
-    c->abuf = nullptr;
-    Mix_FreeChunk(c);
-  }
+  for (auto& [name, c] : chunks_) FreeChunk(c);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -89,7 +92,13 @@ void AudioSdl::Update() {
     seen.push_back(src);
     Playing& p = playing_[src];
     bool restarted = p.source.get() != src || p.playCount != src->playCount();
-    if (p.source.get() != src) p = Playing{src, -1, 0};
+    if (p.source.get() != src) {
+      // A new source where one that went away was (the allocator reuses the place after a scene
+      // change): that one's channel stops, or its loop would play on under the new scene for good.
+      if (p.channel >= 0 && Mix_Playing(p.channel) && Mix_GetChunk(p.channel) == p.chunk)
+        Mix_HaltChannel(p.channel);
+      p = Playing{src, -1, 0, nullptr};
+    }
     auto known = chunks_.find(src->clip);
     bool sounding = p.channel >= 0 && Mix_Playing(p.channel) && known != chunks_.end() &&
                     Mix_GetChunk(p.channel) == known->second;
@@ -110,6 +119,7 @@ void AudioSdl::Update() {
       Mix_Chunk* chunk = Chunk(src->clip);
       p.playCount = src->playCount();
       p.channel = chunk ? Mix_PlayChannel(-1, chunk, src->loop ? -1 : 0) : -1;
+      p.chunk = chunk;
       if (p.channel < 0) continue;
     }
     bool music = src->clip.rfind("music", 0) == 0;
@@ -138,6 +148,27 @@ void AudioSdl::Update() {
     } else {
       ++it;
     }
+  }
+  // After the halts above, so the loops of the scene left behind are no longer playing.
+  std::string scene = SceneManager::GetActiveSceneName();
+  if (scene != scene_) {
+    scene_ = scene;
+    ReleaseUnused(seen);
+  }
+}
+
+void AudioSdl::ReleaseUnused(const std::vector<const AudioSource*>& sources) {
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    Mix_Chunk* c = it->second;
+    bool wanted = !c || std::any_of(sources.begin(), sources.end(),
+                                    [&](const AudioSource* s) { return s->clip == it->first; });
+    for (int ch = 0; !wanted && ch < kChannels; ++ch) wanted = Mix_Playing(ch) && Mix_GetChunk(ch) == c;
+    if (wanted) {
+      ++it;
+      continue;
+    }
+    FreeChunk(c);
+    it = chunks_.erase(it);
   }
 }
 

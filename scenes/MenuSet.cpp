@@ -42,6 +42,7 @@ void Recentre(Transform* merged) {
 class SetBuilder {
  public:
   SetBuilder(Transform* root, float bench) : root_(root), bench_(bench), floor_(bench - 0.92f) {}
+  bool placeOnly = false;  // boxes without meshes, for a build that reuses a bake
 
   // A box wearing `surface` (repeating every `tile` metres), its colour varied a little so panels
   // and planks read apart.
@@ -49,6 +50,12 @@ class SetBuilder {
                     float tile = 1, float yaw = 0) {
     float k = 0.9f + 0.2f * rng_.Random();
     Vec4 c(colour.r * k, colour.g * k, colour.b * k, colour.a);
+    if (placeOnly) {  // its looks are in a bake already made: the piece only marks its place
+      GameObject* g = GameObject::Create(name, root_);
+      g->transform()->localPosition = pos;
+      g->transform()->localRotation = math::Euler(0, yaw, 0);
+      return g;
+    }
     GameObject* g = SceneryBlocks::MeshPiece(root_, name, meshes::TiledBox(size, kCell), pos, c, yaw);
     if (surface) {
       auto* r = g->GetComponent<MeshRenderer>();
@@ -375,28 +382,36 @@ std::vector<std::pair<BakeKey, std::vector<BakedMesh>>>& Baked() {
 }
 const ProcessState::Part kResetBaked{[] { Baked().clear(); }};
 
-void MergeOrReuse(GameObject* root, float benchDrop) {
+const std::vector<BakedMesh>* BakeFor(const BakeKey& key) {
+  for (const auto& [k, meshes] : Baked())
+    if (k == key) return &meshes;
+  return nullptr;
+}
+
+BakeKey KeyOfScene(float benchDrop) {
   BakeKey key{benchDrop, Vec3(0), Vec3(0), RenderSettings::ambientColor};
   if (Light* sun = FindObjectOfType<Light>(); sun && sun->enabled()) {
     key.sunDirection = sun->transform()->forward();
     key.sunColor = sun->color * sun->intensity;
   }
-  auto& cache = Baked();
-  auto it = std::find_if(cache.begin(), cache.end(), [&](const auto& e) { return e.first == key; });
-  if (it == cache.end()) {
-    SceneryMerge::Merge(root);
-    Recentre(root->transform());
-    std::vector<BakedMesh> merged;
-    for (Transform* t : root->transform()->children())
-      if (auto* r = t->gameObject()->GetComponent<MeshRenderer>(); r && r->enabled() && r->material.unlit)
-        merged.push_back({r->mesh, r->material, t->localPosition, t->gameObject()->name});
-    cache.emplace_back(key, std::move(merged));
-    return;
-  }
-  // As the merge leaves them: the pieces keep their objects, glowing ones their own renderers.
+  return key;
+}
+
+void MergeAndKeep(GameObject* root, const BakeKey& key) {
+  SceneryMerge::Merge(root);
+  Recentre(root->transform());
+  std::vector<BakedMesh> merged;
+  for (Transform* t : root->transform()->children())
+    if (auto* r = t->gameObject()->GetComponent<MeshRenderer>(); r && r->enabled() && r->material.unlit)
+      merged.push_back({r->mesh, r->material, t->localPosition, t->gameObject()->name});
+  Baked().emplace_back(key, std::move(merged));
+}
+
+void Reuse(GameObject* root, const std::vector<BakedMesh>& baked) {
+  // As the merge leaves them: glowing pieces keep their own renderers, the rest draw in the baked meshes.
   for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true))
     if (r->material.emission == Vec3(0) && !r->material.transparent) r->SetEnabled(false);
-  for (const BakedMesh& m : it->second) {
+  for (const BakedMesh& m : baked) {
     GameObject* g = GameObject::Create(m.name, root->transform());
     g->transform()->localPosition = m.position;
     auto* r = g->AddComponent<MeshRenderer>();
@@ -417,11 +432,17 @@ GameObject* MenuSet::Build(const Placement& p) {
   root->transform()->localPosition = p.rest;
   root->transform()->localScale = Vec3(p.scale);
   SetBuilder b(root->transform(), -p.benchDrop);
+  const BakeKey key = KeyOfScene(p.benchDrop);
+  const std::vector<BakedMesh>* baked = BakeFor(key);
+  b.placeOnly = baked != nullptr;
   b.Room();
   b.Bench();
   b.Rack();
   b.Clutter();
-  MergeOrReuse(root, p.benchDrop);
+  if (baked)
+    Reuse(root, *baked);
+  else
+    MergeAndKeep(root, key);
   b.WindowView();
   return root;
 }

@@ -108,7 +108,8 @@ std::shared_ptr<Mesh> DustvaleShapes::Frustum(const std::vector<Vec2>& outline, 
     Vec3 a(p.x, 0, p.y), b(q.x, 0, q.y);
     Vec3 out = (a + b + top(p) + top(q)) * 0.25f - centre;
     Face(*m, a, b, top(q), top(p), out);
-    if (cap) Tri(*m, Vec3(centre.x, height, centre.z), top(p), top(q), Vec3(0, 1, 0));
+    // The outline is convex, so its top is a fan from its first corner.
+    if (cap && i > 0 && i + 1 < outline.size()) Tri(*m, top(outline[0]), top(p), top(q), Vec3(0, 1, 0));
   }
   return m;
 }
@@ -154,6 +155,19 @@ std::shared_ptr<Mesh> DustvaleShapes::Cloth(float w, float d, float sag, float s
       TwoSided(*m, at(i, j), at(i + 1, j), at(i + 1, j + 1));
       TwoSided(*m, at(i, j), at(i + 1, j + 1), at(i, j + 1));
     }
+  return m;
+}
+
+std::shared_ptr<Mesh> DustvaleShapes::Panel(float w, float h, bool twoSided) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Panel";
+  Vec3 a(-w * 0.5f, -h * 0.5f, 0), b(w * 0.5f, -h * 0.5f, 0), c(w * 0.5f, h * 0.5f, 0),
+      d(-w * 0.5f, h * 0.5f, 0);
+  for (Vec3 facing : {Vec3(0, 0, -1), Vec3(0, 0, 1)}) {
+    Tri(*m, a, b, c, facing);
+    Tri(*m, a, c, d, facing);
+    if (!twoSided) break;
+  }
   return m;
 }
 

@@ -27,17 +27,17 @@ const Vec4 kBarrel[] = {{0.18f, 0.36f, 0.6f, 1}, {0.56f, 0.22f, 0.12f, 1}, {0.28
 void Market(Transform* world, Xorshift& rng) {
   P::CompoundWall(world, Vec3(-45, 0, 80), Vec3(-4.5f, 0, 80), 4.2f, true);
   P::CompoundWall(world, Vec3(4.5f, 0, 80), Vec3(45, 0, 80), 4.2f, true);
-  P::CompoundWall(world, Vec3(-45, 0, 20), Vec3(-45, 0, 80), 4.2f, true);
-  P::CompoundWall(world, Vec3(45, 0, 20), Vec3(45, 0, 80), 4.2f, true);
+  P::CompoundWall(world, Vec3(-45, 0, 20), Vec3(-45, 0, 80), 4.2f, false);
+  P::CompoundWall(world, Vec3(45, 0, 20), Vec3(45, 0, 80), 4.2f, false);
   P::CompoundWall(world, Vec3(-45, 0, 20), Vec3(-27, 0, 20), 3.6f, false);
   P::CompoundWall(world, Vec3(23, 0, 20), Vec3(45, 0, 20), 3.6f, false);
   P::Gate(world, Vec3(0, 0, 80), 5);
 
   // The row of stalls across the market and a few more along the side walls.
   for (int i = 0; i < 8; ++i) P::Stall(world, Vec3(-30 + i * 8.5f, 0, 42), 0, P::ClothColor(i), 100 + i);
-  for (int i = 0; i < 3; ++i) {
-    P::Stall(world, Vec3(-41, 0, 40 + i * 9), -90, P::ClothColor(i + 4), 120 + i);
-    P::Stall(world, Vec3(41, 0, 44 + i * 9), 90, P::ClothColor(i + 2), 130 + i);
+  for (int i = 0; i < 2; ++i) {
+    P::Stall(world, Vec3(-41, 0, 40 + i * 12), -90, P::ClothColor(i + 4), 120 + i);
+    P::Stall(world, Vec3(41, 0, 46 + i * 12), 90, P::ClothColor(i + 2), 130 + i);
   }
 
   // Houses behind the market, their fronts towards the tower, and two at the open corners.
@@ -57,8 +57,8 @@ void Market(Transform* world, Xorshift& rng) {
   P::Truck(world, Vec3(8, 0, 92), 170, kPaint[0], 401);
   P::Truck(world, Vec3(-24, 0, 13), 65, kPaint[1], 402);
   P::Truck(world, Vec3(31, 0, 15), -25, kPaint[2], 403);
-  const Vec3 palms[] = {{-42, 0, 76}, {42, 0, 77}, {-42, 0, 57}, {-7, 0, 85}, {7.5f, 0, 84},
-                        {-31, 0, 9},  {25, 0, 8},  {-50, 0, 30}, {52, 0, 40}, {-14, 0, 104}};
+  const Vec3 palms[] = {{-42, 0, 76},  {42, 0, 77}, {-42, 0, 57}, {-7, 0, 85},
+                        {7.5f, 0, 84}, {-31, 0, 9}, {25, 0, 8},   {-50, 0, 30}};
   for (size_t i = 0; i < std::size(palms); ++i)
     P::Palm(world, palms[i], 7 + rng.Random() * 3, rng.Random() * 360, 500 + static_cast<uint32_t>(i));
 
@@ -92,6 +92,10 @@ void Canyon(Transform* world, Xorshift& rng) {
                 740 + i, 90);
   P::RockWall(world, Vec3(-44, 0, 0), 16, 20, 14, 1, 750);
   P::RockWall(world, Vec3(45, 0, -2), 16, 18, 14, -1, 751);
+
+  // The old silver mine, dug into the left wall beyond the enemies.
+  P::RockWall(world, Vec3(-38, 0, 86), 12, 16, 10, 1, 761);
+  P::MineEntrance(world, Vec3(-32.8f, 0, 86), -90, 760);
 
   // Boulders on the floor, clear of the enemies' places.
   const Vec4 boulders[] = {{-26, 0, 25, 2.2f}, {25, 0, 27, 2.6f},  {-30, 0, 66, 3},    {29, 0, 72, 2.4f},

@@ -120,12 +120,12 @@ GameObject* DustvaleProps::Stall(Transform* parent, Vec3 position, float yaw, Ve
     }
   Piece(t, "Awning", S::Cloth(3.6f, 2.6f, 0.16f, 0.38f), Vec3(0, 2.92f, 0), cloth, kCloth);
   // A rug hung over the front, in another colour.
-  Box(t, "Rug", Vec3(0, 0.62f, -1.03f), Vec3(1.8f, 0.8f, 0.04f), ClothColor(seed + 3), kCloth);
+  Piece(t, "Rug", S::Panel(1.8f, 0.8f), Vec3(0, 0.62f, -1.02f), ClothColor(seed + 3), kCloth);
   // Baskets of spice heaped into cones on the counter.
   static const Vec4 kSpice[] = {
       {0.9f, 0.42f, 0.08f, 1}, {0.72f, 0.12f, 0.08f, 1}, {0.95f, 0.78f, 0.16f, 1}, {0.46f, 0.5f, 0.16f, 1}};
-  auto basket = S::Frustum(S::Polygon(6, 0.26f, 0.26f), 0.28f, 1.2f, Vec2(0), false);
-  auto heap = S::Frustum(S::Polygon(6, 0.3f, 0.3f), 0.22f, 0.08f, Vec2(0), false);
+  auto basket = S::Frustum(S::Polygon(5, 0.26f, 0.26f), 0.28f, 1.2f, Vec2(0), false);
+  auto heap = S::Frustum(S::Polygon(5, 0.3f, 0.3f), 0.22f, 0.08f, Vec2(0), false);
   for (int i = 0; i < 3; ++i) {
     Vec3 at(-0.9f + i * 0.9f, 1, -0.3f + 0.3f * (i % 2));
     Piece(t, "Basket", basket, at, {0.64f, 0.5f, 0.3f, 1}, kWood);
@@ -167,15 +167,15 @@ GameObject* DustvaleProps::AdobeHouse(Transform* parent, Vec3 position, Vec3 siz
   // The door and the windows of the front, dark openings with a timber lintel over each; painted
   // shutters on some.
   float doorX = (rng.Random() - 0.5f) * (w - 3);
-  Box(t, "Door", Vec3(doorX, 1.05f, front(1.05f) - 0.02f), Vec3(1.1f, 2.1f, 0.06f), kDoorway, kPlain);
+  Piece(t, "Door", S::Panel(1.1f, 2.1f), Vec3(doorX, 1.05f, front(1.05f) - 0.03f), kDoorway, kPlain);
   Box(t, "Lintel", Vec3(doorX, 2.2f, front(2.2f) - 0.06f), Vec3(1.5f, 0.18f, 0.14f), kTimber, kWood);
   Vec4 shutter = ClothColor(seed % 2 ? 1 : 3);
   for (float y = 2.1f; y < h - 0.7f; y += 3)
     for (float x = -w * 0.5f + 1.4f; x < w * 0.5f - 1; x += 3.1f) {
       if (y < 3 && std::abs(x - doorX) < 1.4f) continue;
-      Box(t, "Window", Vec3(x, y, front(y) - 0.02f), Vec3(0.75f, 0.9f, 0.06f), kDoorway, kPlain);
+      Piece(t, "Window", S::Panel(0.75f, 0.9f), Vec3(x, y, front(y) - 0.03f), kDoorway, kPlain);
       if (rng.Random() < 0.5f)
-        Box(t, "Shutter", Vec3(x - 0.6f, y, front(y) - 0.05f), Vec3(0.4f, 0.9f, 0.05f), shutter, kWood);
+        Piece(t, "Shutter", S::Panel(0.4f, 0.9f), Vec3(x - 0.6f, y, front(y) - 0.05f), shutter, kWood);
     }
   if (stair) {
     // Steps climb the +x side from front to back, each a block of mud down to the ground.
@@ -222,7 +222,7 @@ GameObject* DustvaleProps::Palm(Transform* parent, Vec3 position, float height, 
   Solid(palm, Vec3(0, height * 0.25f, 0), Vec3(0.45f, height * 0.5f, 0.45f));
   // The crown: fronds all round, the lower ones drooping further, a few dry and brown.
   Vec3 top = spine(1);
-  const int fronds = 7;
+  const int fronds = 6;
   for (int i = 0; i < fronds; ++i) {
     bool dry = i % 4 == 2;
     Vec4 green = dry ? Vec4(0.55f, 0.45f, 0.22f, 1) : Vec4(0.2f, 0.46f + 0.12f * rng.Random(), 0.16f, 1);
@@ -307,6 +307,39 @@ GameObject* DustvaleProps::RockWall(Transform* parent, Vec3 position, float leng
   return wall;
 }
 
+GameObject* DustvaleProps::MineEntrance(Transform* parent, Vec3 position, float yaw, uint32_t seed) {
+  GameObject* mine = Root(parent, "MineEntrance", position, yaw);
+  Transform* t = mine->transform();
+  const float w = 2.6f, h = 3;
+  Box(t, "Adit", Vec3(0, h * 0.5f, 0.6f), Vec3(w, h, 1.4f), {0.05f, 0.04f, 0.04f, 1}, kRock);
+  // Posts and a cap beam, with a board over them for the mine's name.
+  for (float s : {-1.0f, 1.0f})
+    Box(t, "MinePost", Vec3(s * (w * 0.5f + 0.15f), h * 0.5f, -0.2f), Vec3(0.3f, h, 0.3f), kTimber, kWood);
+  Box(t, "MineBeam", Vec3(0, h + 0.15f, -0.2f), Vec3(w + 0.9f, 0.32f, 0.34f), kTimber, kWood);
+  Box(t, "MineSign", Vec3(0, h + 0.65f, -0.3f), Vec3(1.8f, 0.55f, 0.06f), ClothColor(2), kWood);
+  // Rails on sleepers out of the mouth, and the cart standing on them.
+  const float run = 9;
+  for (float s : {-0.45f, 0.45f})
+    Box(t, "Rail", Vec3(s, 0.09f, -run * 0.5f), Vec3(0.07f, 0.07f, run), {0.34f, 0.3f, 0.28f, 1}, kPlain);
+  for (float z = -0.4f; z > -run; z -= 0.9f)
+    Box(t, "Sleeper", Vec3(0, 0.03f, z), Vec3(1.3f, 0.06f, 0.22f), Shade(kTimber, 0.8f), kWood);
+  GameObject* cart =
+      Box(t, "MineCart", Vec3(0, 0.75f, -4.5f), Vec3(1.1f, 0.8f, 1.5f), {0.4f, 0.3f, 0.24f, 1}, kTin);
+  Solid(cart, Vec3(0), Vec3(1.1f, 0.8f, 1.5f));
+  Piece(t, "Ore", Sack(Vec3(0.95f, 0.35f, 1.3f), seed), Vec3(0, 1.15f, -4.5f), {0.5f, 0.48f, 0.46f, 1},
+        kRock);
+  auto wheel = meshes::Cylinder(0.22f, 0.12f, 6);
+  for (float z : {-5, -4})
+    for (float s : {-0.5f, 0.5f}) {
+      GameObject* wh = Piece(t, "Wheel", wheel, Vec3(s, 0.25f, z), kTyre, kPlain);
+      wh->transform()->localRotation = math::Euler(0, 0, 90);
+    }
+  // What was dug out, heaped beside the rails.
+  Piece(t, "Spoil", S::Frustum(S::Rough(7, 2.2f, 1.8f, 0.2f, seed), 1.3f, 0.35f), Vec3(3.2f, 0, -2.5f),
+        {0.6f, 0.5f, 0.42f, 1}, kRock);
+  return mine;
+}
+
 GameObject* DustvaleProps::Boulder(Transform* parent, Vec3 position, Vec3 size, uint32_t seed, bool solid) {
   GameObject* b = Piece(parent, "Boulder", S::Rock(size, seed), position, {0.66f, 0.44f, 0.3f, 1}, kRock,
                         static_cast<float>(seed % 360));
@@ -344,9 +377,9 @@ GameObject* DustvaleProps::Gate(Transform* parent, Vec3 position, float width) {
     Merlons(t, Vec3(x - tower * 0.43f, th, -tower * 0.3f), tower * 0.86f, 0.5f, Shade(mud, 0.95f));
     Merlons(t, Vec3(x - tower * 0.43f, th, tower * 0.3f), tower * 0.86f, 0.5f, Shade(mud, 0.95f));
     // A banner down the tower's face and a dark slit window over it.
-    Box(t, "Banner", Vec3(x, th - 3.2f, -tower * 0.47f), Vec3(1.3f, 3.6f, 0.05f), ClothColor(s < 0 ? 0 : 3),
-        kCloth);
-    Box(t, "Window", Vec3(x, th - 0.9f, -tower * 0.45f), Vec3(0.3f, 0.9f, 0.05f), kDoorway, kPlain);
+    Piece(t, "Banner", S::Panel(1.3f, 3.6f), Vec3(x, th - 3.2f, -tower * 0.46f), ClothColor(s < 0 ? 0 : 3),
+          kCloth);
+    Piece(t, "Window", S::Panel(0.3f, 0.9f), Vec3(x, th - 0.9f, -tower * 0.445f), kDoorway, kPlain);
     // The doors stand open against the inside of the towers.
     GameObject* door = Box(t, "GateDoor", Vec3(x - s * 0.1f, 2.3f, 0.3f + width * 0.25f),
                            Vec3(0.15f, 4.6f, width * 0.5f), kTimber, kWood);
@@ -395,8 +428,8 @@ GameObject* DustvaleProps::ClothLine(Transform* parent, Vec3 a, Vec3 b, uint32_t
   for (float s = 0.8f; s < length - 0.6f; s += 0.9f + 0.6f * rng.Random()) {
     float drop = 0.5f + 0.5f * rng.Random();
     Vec3 at = a + along * (s / length) - Vec3(0, drop * 0.5f + 0.05f, 0);
-    Box(t, "Laundry", at, Vec3(0.6f + 0.3f * rng.Random(), drop, 0.03f),
-        ClothColor(static_cast<uint32_t>(rng.Random() * 7)), kCloth, yaw);
+    Piece(t, "Laundry", S::Panel(0.6f + 0.3f * rng.Random(), drop, true), at,
+          ClothColor(static_cast<uint32_t>(rng.Random() * 7)), kCloth, yaw);
   }
   return line;
 }
@@ -410,7 +443,7 @@ GameObject* DustvaleProps::Barrel(Transform* parent, Vec3 position, Vec4 paint) 
 
 GameObject* DustvaleProps::Dune(Transform* parent, Vec3 position, Vec3 size, float yaw, uint32_t seed) {
   // The wind piles the sand up a long gentle face and drops it down a short steep one.
-  auto outline = S::Rough(10, size.x * 0.5f, size.z * 0.5f, 0.15f, seed);
+  auto outline = S::Rough(7, size.x * 0.5f, size.z * 0.5f, 0.15f, seed);
   return Piece(parent, "Dune", S::Frustum(outline, size.y, 0.3f, Vec2(size.x * 0.22f, 0)), position,
                {0.8f, 0.64f, 0.44f, 1}, kSand, yaw);
 }

@@ -33,6 +33,9 @@ class DustvaleProps {
   // `facing` (+1 or -1), all turned `yaw`: strata that step back as they rise, boulders fallen at its foot.
   static GameObject* RockWall(Transform* parent, Vec3 position, float length, float height, float depth,
                               float facing, uint32_t seed, float yaw = 0);
+  // The mouth of a mine dug into a rock face at -z: a dark adit in a timber frame, rails running out of it
+  // to a cart and a heap of spoil.
+  static GameObject* MineEntrance(Transform* parent, Vec3 position, float yaw, uint32_t seed);
   static GameObject* Boulder(Transform* parent, Vec3 position, Vec3 size, uint32_t seed, bool solid = true);
   // A mud-brick wall from `a` to `b` on the ground, with merlons along its top when `crenellated`.
   static GameObject* CompoundWall(Transform* parent, Vec3 a, Vec3 b, float height, bool crenellated);

@@ -45,21 +45,42 @@ void TwoSided(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
   Tri(m, a, b, c, -n);
 }
 
-// A flat four-sided face a-b-c-d (round its edge) split into cells no longer than the bake cell.
+// A flat four-sided face a-b-c-d (round its edge) split into cells no longer than the bake cell; the
+// cells share their corners, as they share the face's one normal.
 void Face(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 facing) {
   float cell = SceneryMerge::kBakeCell;
   int nu =
       std::clamp(static_cast<int>(std::ceil(std::max(glm::length(b - a), glm::length(c - d)) / cell)), 1, 4);
   int nv =
       std::clamp(static_cast<int>(std::ceil(std::max(glm::length(d - a), glm::length(c - b)) / cell)), 1, 4);
-  auto at = [&](int i, int j) {
-    float u = static_cast<float>(i) / nu, v = static_cast<float>(j) / nv;
-    return glm::mix(glm::mix(a, b, u), glm::mix(d, c, u), v);
-  };
+  if (nu == 1 && nv == 1) {
+    Tri(m, a, b, c, facing);
+    Tri(m, a, c, d, facing);
+    return;
+  }
+  Vec3 n = glm::cross(b - a, d - a);
+  if (glm::dot(n, facing) < 0) n = -n;
+  if (glm::length(n) < 1e-8f) return;
+  n = glm::normalize(n);
+  uint32_t base = static_cast<uint32_t>(m.positions.size());
+  for (int j = 0; j <= nv; ++j)
+    for (int i = 0; i <= nu; ++i) {
+      float u = static_cast<float>(i) / nu, v = static_cast<float>(j) / nv;
+      Vec3 p = glm::mix(glm::mix(a, b, u), glm::mix(d, c, u), v);
+      m.positions.push_back(p);
+      m.normals.push_back(n);
+      m.uvs.push_back(Planar(p, n));
+    }
+  auto at = [&](int i, int j) { return base + static_cast<uint32_t>(j * (nu + 1) + i); };
+  // Wound as Tri winds: the corners turn about the normal.
+  bool flip = glm::dot(glm::cross(b - a, d - a), n) < 0;
   for (int j = 0; j < nv; ++j)
     for (int i = 0; i < nu; ++i) {
-      Tri(m, at(i, j), at(i + 1, j), at(i + 1, j + 1), facing);
-      Tri(m, at(i, j), at(i + 1, j + 1), at(i, j + 1), facing);
+      uint32_t p0 = at(i, j), p1 = at(i + 1, j), p2 = at(i + 1, j + 1), p3 = at(i, j + 1);
+      if (flip)
+        m.indices.insert(m.indices.end(), {p0, p2, p1, p0, p3, p2});
+      else
+        m.indices.insert(m.indices.end(), {p0, p1, p2, p0, p2, p3});
     }
 }
 
@@ -108,7 +129,8 @@ std::shared_ptr<Mesh> DustvaleShapes::Frustum(const std::vector<Vec2>& outline, 
     Vec3 a(p.x, 0, p.y), b(q.x, 0, q.y);
     Vec3 out = (a + b + top(p) + top(q)) * 0.25f - centre;
     Face(*m, a, b, top(q), top(p), out);
-    if (cap) Tri(*m, Vec3(centre.x, height, centre.z), top(p), top(q), Vec3(0, 1, 0));
+    // The outline is convex, so its top is a fan from its first corner.
+    if (cap && i > 0 && i + 1 < outline.size()) Tri(*m, top(outline[0]), top(p), top(q), Vec3(0, 1, 0));
   }
   return m;
 }
@@ -154,6 +176,19 @@ std::shared_ptr<Mesh> DustvaleShapes::Cloth(float w, float d, float sag, float s
       TwoSided(*m, at(i, j), at(i + 1, j), at(i + 1, j + 1));
       TwoSided(*m, at(i, j), at(i + 1, j + 1), at(i, j + 1));
     }
+  return m;
+}
+
+std::shared_ptr<Mesh> DustvaleShapes::Panel(float w, float h, bool twoSided) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Panel";
+  Vec3 a(-w * 0.5f, -h * 0.5f, 0), b(w * 0.5f, -h * 0.5f, 0), c(w * 0.5f, h * 0.5f, 0),
+      d(-w * 0.5f, h * 0.5f, 0);
+  for (Vec3 facing : {Vec3(0, 0, -1), Vec3(0, 0, 1)}) {
+    Tri(*m, a, b, c, facing);
+    Tri(*m, a, c, d, facing);
+    if (!twoSided) break;
+  }
   return m;
 }
 

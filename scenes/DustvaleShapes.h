@@ -32,6 +32,9 @@ class DustvaleShapes {
   // A cloth `w` (x) by `d` (z), seen from both sides: it sags `sag` between its edges along x and falls
   // `slope` from its back edge (+z) to its front edge.
   static std::shared_ptr<Mesh> Cloth(float w, float d, float sag, float slope);
+  // A flat panel `w` by `h` standing upright and facing -z (both ways when `twoSided`): a window, a door
+  // or a banner set flat on a wall, or washing on a line.
+  static std::shared_ptr<Mesh> Panel(float w, float h, bool twoSided = false);
   // A palm frond from the origin out along +z, `length` long: it rises, then droops by `droop`, its
   // leaflets folded down along the rib; both sides drawn.
   static std::shared_ptr<Mesh> Frond(float length, float width, float droop);

@@ -68,6 +68,8 @@ TEST_F(DustvaleKitTest, EachSceneBuildsItsPropsInTheirSurfaces) {
       {"DustvaleCanyon",
        {{"RockWall", "Stratum", "surface_rock"},
         {"RockWall", "Boulder", "surface_rock"},
+        {"MineEntrance", "Adit", "surface_rock"},
+        {"MineEntrance", "MineCart", "surface_corrugated"},
         {"Boulder", "Boulder", "surface_rock"},
         {"Palm", "Frond", ""},
         {"Truck", "Bed", "surface_planks"},
@@ -158,6 +160,7 @@ TEST(DustvaleShapes, SolidsFaceOutwardAndClothIsSeenFromBothSides) {
       {"rock", S::Rock(Vec3(2, 1.4f, 2.4f), 11), false},
       {"awning", S::Cloth(3.6f, 2.6f, 0.16f, 0.38f), true},
       {"frond", S::Frond(3, 1.1f, 0.9f), true},
+      {"washing", S::Panel(0.8f, 0.6f, true), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,6 +169,7 @@ TEST(DustvaleShapes, SolidsFaceOutwardAndClothIsSeenFromBothSides) {
     ASSERT_EQ(m.indices.size() % 3, 0u);
     Vec3 mid = (m.boundsMin() + m.boundsMax()) * 0.5f;
     int inward = 0, front = 0, back = 0;
+    const Vec3 first = m.normals[m.indices[0]];
     for (size_t t = 0; t < m.indices.size(); t += 3) {
       Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
            d = m.positions[m.indices[t + 2]];
@@ -173,7 +177,7 @@ TEST(DustvaleShapes, SolidsFaceOutwardAndClothIsSeenFromBothSides) {
       // The normal the light uses agrees with the way the corners go round.
       EXPECT_GT(glm::dot(wound, m.normals[m.indices[t]]), 0);
       if (c.twoSided) {
-        (wound.y >= 0 ? front : back)++;
+        (glm::dot(wound, first) >= 0 ? front : back)++;
       } else if (glm::dot(wound, (a + b + d) / 3.0f - mid) <= 0) {
         ++inward;
       }
@@ -185,6 +189,14 @@ TEST(DustvaleShapes, SolidsFaceOutwardAndClothIsSeenFromBothSides) {
       EXPECT_EQ(inward, 0);
     }
   }
+}
+
+// A panel set on a wall faces away from it (-z), the way the houses' fronts look.
+TEST(DustvaleShapes, APanelFacesTheWayAFrontDoes) {
+  auto m = DustvaleShapes::Panel(1.1f, 2.1f);
+  ASSERT_EQ(m->indices.size(), 6u);
+  for (Vec3 n : m->normals) EXPECT_EQ(n, Vec3(0, 0, -1));
+  EXPECT_EQ(m->boundsMax() - m->boundsMin(), Vec3(1.1f, 2.1f, 0));
 }
 
 // A frustum's long sides are split so baked light and shade can change along them.

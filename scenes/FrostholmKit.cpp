@@ -46,45 +46,48 @@ void FrostholmKit::Valley(Transform* world, uint32_t seed, float perch, const Si
   K::Block(world, "Road", Vec3(0, 0.02f, 60), Vec3(8, 0.04f, 200), {0.3f, 0.3f, 0.32f, 1}, 0, false);
   // The plough's banks either side of the road, broken where an enemy walks, and marker poles.
   for (float side : {-1.0f, 1.0f}) {
-    for (float z = 6; z < 158; z += 6)
-      if (open.Clear(Vec3(side * 5.3f, 0, z + 3), 3, 0.6f))
-        P::SnowBank(world, Vec3(side * 5.3f, 0, z + 3), 5.6f, 2.2f, 0.55f + 0.15f * rng.Random());
-    for (float z = 4; z < 160; z += 16)
+    for (float z = 6; z < 150; z += 10)
+      if (open.Clear(Vec3(side * 5.3f, 0, z + 5), 4.5f, 0.6f))
+        P::SnowBank(world, Vec3(side * 5.3f, 0, z + 5), 9.4f, 2.2f, 0.55f + 0.15f * rng.Random());
+    for (float z = 4; z < 160; z += 24)
       if (open.Clear(Vec3(side * 6.6f, 0, z), 0.1f, 1.9f)) P::SnowPole(world, Vec3(side * 6.6f, 0, z));
   }
-  // The valley's walls: rock faces overlapping along both sides, pushed back where one would crowd
-  // a sight line.
+  // The valley's walls: two staggered rows of rock faces along both sides, pushed back where one
+  // would crowd a sight line. Each stays under a patch of ground across, so those out of view are
+  // left out of the frame.
   for (float side : {-1.0f, 1.0f})
-    for (int i = 0; i < 8; ++i) {
-      Vec3 size(34 + rng.Random() * 10, 24 + rng.Random() * 26, 30 + rng.Random() * 8);
-      Vec3 foot(side * (50 + rng.Random() * 10), 0, -24 + i * 20.0f + rng.Random() * 6);
+    for (int i = 0; i < 13; ++i) {
+      bool outer = i % 2;
+      Vec3 size(20 + rng.Random() * 4, outer ? 26 + rng.Random() * 18 : 14 + rng.Random() * 12,
+                20 + rng.Random() * 4);
+      Vec3 foot(side * ((outer ? 53 : 43) + rng.Random() * 5), 0, -14 + i * 10.0f + rng.Random() * 4);
       uint32_t rockSeed = seed * 131 + i * 7 + (side > 0 ? 3 : 0);
-      for (int tries = 0; tries < 4 && !open.Clear(foot, size.x * 0.4f, size.y); ++tries) foot.x += side * 8;
+      for (int tries = 0; tries < 4 && !open.Clear(foot, size.x * 0.5f, size.y); ++tries) foot.x += side * 8;
       P::Rock(world, "Rock", foot, size, rockSeed);
     }
   // Peaks beyond, most of their height under snow, fading into the haze.
-  for (int i = 0; i < 7; ++i) {
-    Vec3 size(100 + rng.Random() * 50, 70 + rng.Random() * 60, 80 + rng.Random() * 30);
-    P::Rock(world, "Rock", Vec3(-210 + i * 70.0f + rng.Random() * 20, 0, 205 + rng.Random() * 35), size,
+  for (int i = 0; i < 6; ++i) {
+    Vec3 size(110 + rng.Random() * 50, 34 + rng.Random() * 26, 80 + rng.Random() * 30);
+    P::Rock(world, "Rock", Vec3(-200 + i * 80.0f + rng.Random() * 20, 0, 205 + rng.Random() * 35), size,
             seed * 17 + 100 + i, 0.36f);
   }
   for (float side : {-1.0f, 1.0f})
-    for (int i = 0; i < 3; ++i)
-      P::Rock(world, "Rock", Vec3(side * (140 + rng.Random() * 30), 0, 20 + i * 55.0f),
-              Vec3(90 + rng.Random() * 30, 60 + rng.Random() * 40, 80),
+    for (int i = 0; i < 2; ++i)
+      P::Rock(world, "Rock", Vec3(side * (140 + rng.Random() * 30), 0, 40 + i * 70.0f),
+              Vec3(90 + rng.Random() * 30, 45 + rng.Random() * 25, 80),
               seed * 23 + i * 2 + (side > 0 ? 1 : 0), 0.36f);
   // Pines on the valley floor, in the clear of every line, and a darker wood up the valley's end.
-  for (int i = 0; i < 70; ++i) {
+  for (int i = 0; i < 42; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
     Vec3 foot(side * (9 + rng.Random() * 34), 0, -12 + rng.Random() * 150);
     float height = 6 + rng.Random() * 5;
     if (open.Clear(foot, height * 0.3f, height)) P::Pine(world, foot, height, seed * 31 + i);
   }
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 6; ++i) {
     Vec3 foot((rng.Random() - 0.5f) * 90, 0, 150 + rng.Random() * 40);
     P::Pine(world, foot, 8 + rng.Random() * 5, seed * 37 + i);
   }
-  for (int i = 0; i < 18; ++i) {
+  for (int i = 0; i < 12; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
     Vec3 foot(side * (8 + rng.Random() * 36), 0, rng.Random() * 130);
     Vec3 size(1.6f + rng.Random() * 2.8f, 1 + rng.Random() * 1.8f, 1.6f + rng.Random() * 2.6f);
@@ -101,9 +104,9 @@ void FrostholmKit::Pass(Transform* world, const SightLines& open) {
   for (Spot c :
        {Spot{{-30, 0, 30}, -70}, Spot{{31, 0, 74}, 80}, Spot{{-34, 0, 96}, -20}, Spot{{22, 0, 20}, 20}})
     if (open.Clear(c.foot, 5, 6)) P::Cabin(world, c.foot, c.yaw, c.foot.x < 0 ? kFaluRed : kTimber);
-  FenceWhereOpen(world, Vec3(-22, 0, 14), Vec3(-22, 0, 50), open);
-  FenceWhereOpen(world, Vec3(-22, 0, 14), Vec3(-40, 0, 14), open);
-  FenceWhereOpen(world, Vec3(18, 0, 84), Vec3(18, 0, 120), open);
+  FenceWhereOpen(world, Vec3(-22, 0, 14), Vec3(-22, 0, 40), open);
+  FenceWhereOpen(world, Vec3(-22, 0, 14), Vec3(-36, 0, 14), open);
+  FenceWhereOpen(world, Vec3(18, 0, 90), Vec3(18, 0, 110), open);
   std::vector<Vec3> poles;
   for (int i = 0; i < 6; ++i) poles.push_back(Vec3(30 + i * 1.5f, 0, -10 + i * 30.0f));
   P::PowerLine(world, OpenPoles(poles, 9, open), 9);
@@ -129,7 +132,7 @@ void FrostholmKit::Dam(Transform* world, const SightLines& open) {
       P::Railing(world, Vec3(tower.x + x, 18.8f, from), Vec3(tower.x + x, 18.8f, to), 1, kSafetyYellow);
   }
   if (open.Clear(Vec3(-30, 0, 52), 5, 6)) P::Cabin(world, Vec3(-30, 0, 52), -60, kFaluRed);
-  FenceWhereOpen(world, Vec3(-20, 0, 26), Vec3(-20, 0, 62), open);
+  FenceWhereOpen(world, Vec3(-20, 0, 36), Vec3(-20, 0, 60), open);
   std::vector<Vec3> poles;
   for (int i = 0; i < 4; ++i) poles.push_back(Vec3(34, 0, 58 - i * 28.0f));
   P::PowerLine(world, OpenPoles(poles, 10, open), 10);
@@ -141,8 +144,8 @@ void FrostholmKit::Summit(Transform* world, const SightLines& open) {
   P::Mast(world, Vec3(11, 0, 77), 24);
   for (Vec3 c : {Vec3(-32, 0, 80), Vec3(30, 0, 34)})
     if (open.Clear(c, 5, 6)) P::Cabin(world, c, c.x < 0 ? -80.0f : 70.0f, c.x < 0 ? kTimber : kFaluRed);
-  FenceWhereOpen(world, Vec3(-26, 0, 58), Vec3(-26, 0, 88), open);
-  FenceWhereOpen(world, Vec3(26, 0, 60), Vec3(26, 0, 86), open);
+  FenceWhereOpen(world, Vec3(-26, 0, 62), Vec3(-26, 0, 86), open);
+  FenceWhereOpen(world, Vec3(26, 0, 66), Vec3(26, 0, 86), open);
   std::vector<Vec3> poles;
   for (int i = 0; i < 5; ++i) poles.push_back(Vec3(36 + i * 0.5f, 0, 84 - i * 26.0f));
   P::PowerLine(world, OpenPoles(poles, 9, open), 9);

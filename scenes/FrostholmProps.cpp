@@ -35,13 +35,14 @@ struct Surface {
   const char* texture;
   float tile;
 };
-constexpr Surface kPlain{nullptr, 1};  // flat colour: foliage, where a pattern would only add noise
 constexpr Surface kSnowSurface{"surface_snow", 6};
 constexpr Surface kRockSurface{"surface_rock", 7};
 constexpr Surface kLogs{"surface_planks", 1.2f};
 constexpr Surface kBrick{"surface_brick", 4};
 constexpr Surface kConcreteSurface{"surface_paving", 8};
-constexpr Surface kMetal{"surface_corrugated", 2.4f};
+// Painted metal and glass: too small for a pattern to show, so they wear the snow's fine grain and
+// merge into one draw with the snow around them.
+constexpr Surface kPainted = kSnowSurface;
 
 GameObject* Piece(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Vec3 at, Vec4 color,
                   Surface surface, float yaw = 0) {
@@ -71,16 +72,13 @@ Vec4 Vary(Vec4 c, Xorshift& rng, float amount) {
   return Vec4(Vec3(c) * k, c.a);
 }
 
-// A roof of two snowy slopes over a wooden underlay, its ridge along x at `ridge` above the eaves'
+// A roof of two snowy slopes, its ridge along x at `ridge` above the eaves'
 // line at `eaves`, reaching `half` out to each side.
 void GableRoof(Transform* parent, float length, float eaves, float ridge, float half, float overhang) {
   float slope = (ridge - eaves) / half;
   for (float side : {-1.0f, 1.0f}) {
     float out = side * (half + overhang);
     float low = ridge - (half + overhang) * slope;
-    Piece(parent, "Eaves",
-          S::Extrusion({{0, ridge - 0.12f}, {out, low - 0.12f}, {out, low}, {0, ridge}}, length, 5), Vec3(0),
-          kOldWood, kLogs);
     Piece(parent, "SnowRoof",
           S::Extrusion({{0, ridge}, {out, low}, {out, low + 0.28f}, {0, ridge + 0.3f}}, length, 5), Vec3(0),
           kSnow, kSnowSurface);
@@ -96,16 +94,19 @@ GameObject* FrostholmProps::Pine(Transform* parent, Vec3 foot, float height, uin
   pine->transform()->localRotation = math::Euler(0, rng.Random() * 360, 0);
   Transform* t = pine->transform();
   float spread = height * (0.27f + 0.06f * rng.Random());
-  Piece(t, "Trunk", S::Cone(height * 0.045f, height * 0.03f, height * 0.3f, 5, false), Vec3(0), kBark, kLogs);
+  // Seen from above, and each tier covering the one below: no undersides, and the grain of the snow
+  // on needles and bark alike, so a pine is one surface.
+  Piece(t, "Trunk", S::Cone(height * 0.045f, height * 0.03f, height * 0.3f, 4, false), Vec3(0), kBark,
+        kSnowSurface);
   Vec4 needles = Vary(kNeedles, rng, 0.15f);
   // Three tiers, each narrower and higher, with snow lying on the upper half of each.
   for (int i = 0; i < 3; ++i) {
     float base = height * (0.16f + 0.25f * i), tall = height * (0.44f - 0.04f * i);
     float radius = spread * (1 - 0.27f * i), turn = rng.Random();
-    Piece(t, "Needles", S::Cone(radius, 0, tall, 7, true, turn), Vec3(0, base, 0), needles * (1 + 0.06f * i),
-          kPlain);
+    Piece(t, "Needles", S::Cone(radius, 0, tall, 5, false, turn), Vec3(0, base, 0), needles * (1 + 0.06f * i),
+          kSnowSurface);
     const float share = 0.5f;
-    Piece(t, "Snow", S::Cone(radius * share * 1.06f, 0, tall * share + 0.05f, 7, false, turn),
+    Piece(t, "Snow", S::Cone(radius * share * 1.06f, 0, tall * share + 0.05f, 5, false, turn),
           Vec3(0, base + tall * (1 - share) + 0.02f, 0), kSnow, kSnowSurface);
   }
   // A round stops on the crown as on the trunk.
@@ -119,7 +120,7 @@ GameObject* FrostholmProps::Rock(Transform* parent, const char* name, Vec3 foot,
   GameObject* rock = GameObject::Create(name, parent);
   rock->transform()->localPosition = foot;
   rock->transform()->localRotation = math::Euler(0, rng.Random() * 360, 0);
-  int sides = size.y > 12 ? 9 : 7;
+  int sides = size.y > 40 ? 9 : size.y > 8 ? 7 : 6;
   Piece(rock->transform(), "Stone", S::Lump(size, sides, seed, 0, snowFrom), Vec3(0),
         Vary(kStone, rng, 0.12f), kRockSurface);
   Piece(rock->transform(), "Snow", S::Lump(size, sides, seed, snowFrom, 1, 1.03f), Vec3(0), kSnow,
@@ -136,27 +137,18 @@ GameObject* FrostholmProps::Cabin(Transform* parent, Vec3 foot, float yaw, Vec4 
   Transform* t = cabin->transform();
   Slab(t, "Logs", Vec3(0, wall * 0.5f, 0), Vec3(w, wall, d), walls, kLogs);
   Solid(cabin, Vec3(w, ridge, d), Vec3(0, ridge * 0.5f, 0));
-  // Log ends at the corners, pale trim round the door and the windows.
-  for (float x : {-w * 0.5f, w * 0.5f})
-    for (float z : {-d * 0.5f, d * 0.5f})
-      Slab(t, "LogEnds", Vec3(x, wall * 0.5f, z), Vec3(0.34f, wall + 0.1f, 0.34f), walls * 0.7f, kLogs);
   Piece(t, "Gable", S::Extrusion({{-d * 0.5f, wall}, {0, ridge}, {d * 0.5f, wall}}, w, 5), Vec3(0), walls,
         kLogs);
   GableRoof(t, w + 0.8f, wall, ridge, d * 0.5f, 0.55f);
-  Slab(t, "Chimney", Vec3(w * 0.28f, ridge - 0.4f, d * 0.18f), Vec3(0.7f, 2.2f, 0.7f), kStone, kBrick);
+  Slab(t, "Chimney", Vec3(w * 0.28f, ridge - 0.4f, d * 0.18f), Vec3(0.7f, 2.2f, 0.7f), kStone, kRockSurface);
   Slab(t, "Snow", Vec3(w * 0.28f, ridge + 0.75f, d * 0.18f), Vec3(0.8f, 0.12f, 0.8f), kSnow, kSnowSurface);
-  // The front: a door between two windows, and a porch with its own snowy roof.
+  // The front: a door between two windows, a porch under the roof's eave.
   const float front = -d * 0.5f - 0.02f;
   Slab(t, "Door", Vec3(0, 1, front), Vec3(0.95f, 2, 0.08f), Vec4(0.3f, 0.2f, 0.13f, 1), kLogs);
   for (float x : {-w * 0.3f, w * 0.3f}) {
-    Slab(t, "WindowFrame", Vec3(x, 1.5f, front), Vec3(1.15f, 0.95f, 0.07f), kTrim, kLogs);
-    Slab(t, "Window", Vec3(x, 1.5f, front - 0.03f), Vec3(0.9f, 0.7f, 0.05f), kGlass, kLogs);
+    Slab(t, "Window", Vec3(x, 1.5f, front - 0.03f), Vec3(0.9f, 0.7f, 0.05f), kGlass, kPainted);
   }
   Slab(t, "Porch", Vec3(0, 0.15f, -d * 0.5f - 0.9f), Vec3(w * 0.7f, 0.3f, 1.8f), kOldWood, kLogs);
-  // The main roof's front eave shelters the porch; a low rail runs round its edge.
-  for (float x : {-w * 0.35f, w * 0.35f})
-    Slab(t, "PorchPost", Vec3(x, 0.75f, -d * 0.5f - 1.7f), Vec3(0.14f, 0.9f, 0.14f), kOldWood, kLogs);
-  Slab(t, "PorchRail", Vec3(0, 1.15f, -d * 0.5f - 1.7f), Vec3(w * 0.72f, 0.1f, 0.1f), kOldWood, kLogs);
   return cabin;
 }
 
@@ -168,7 +160,7 @@ GameObject* FrostholmProps::Fence(Transform* parent, Vec3 from, Vec3 to) {
   fence->transform()->localPosition = from;
   fence->transform()->localRotation = math::Euler(0, yaw - 90, 0);  // its run along its own x
   Transform* t = fence->transform();
-  int posts = std::max(1, static_cast<int>(std::round(length / 2.5f)));
+  int posts = std::max(1, static_cast<int>(std::round(length / 3)));
   for (int i = 0; i <= posts; ++i)
     Slab(t, "Post", Vec3(length * i / posts, 0.6f, 0), Vec3(0.14f, 1.2f, 0.14f), kOldWood, kLogs);
   for (float y : {0.5f, 0.95f})
@@ -183,7 +175,7 @@ GameObject* FrostholmProps::SnowBank(Transform* parent, Vec3 foot, float length,
   float h = width * 0.5f;
   GameObject* bank =
       Piece(parent, "SnowBank",
-            S::Extrusion({{-h, 0}, {-h * 0.45f, height * 0.85f}, {h * 0.2f, height}, {h, 0}}, length, 5),
+            S::Extrusion({{-h, 0}, {-h * 0.45f, height * 0.85f}, {h * 0.2f, height}, {h, 0}}, length, 8),
             foot, kSnow, kSnowSurface, 90);
   return bank;
 }
@@ -192,22 +184,16 @@ void FrostholmProps::SnowPole(Transform* parent, Vec3 foot) {
   // Thin and without a collider, like a lamp post.
   GameObject* pole = GameObject::Create("SnowPole", parent);
   pole->transform()->localPosition = foot;
-  Slab(pole->transform(), "Pole", Vec3(0, 0.8f, 0), Vec3(0.07f, 1.6f, 0.07f), Vec4(0.95f, 0.42f, 0.08f, 1),
-       kMetal);
+  Slab(pole->transform(), "Pole", Vec3(0, 0.95f, 0), Vec3(0.08f, 1.9f, 0.08f), Vec4(0.95f, 0.42f, 0.08f, 1),
+       kPainted);
   Slab(pole->transform(), "Tip", Vec3(0, 1.75f, 0), Vec3(0.08f, 0.3f, 0.08f), Vec4(0.1f, 0.1f, 0.1f, 1),
-       kMetal);
+       kPainted);
 }
 
 GameObject* FrostholmProps::Strut(Transform* parent, const char* name, Vec3 a, Vec3 b, float thickness,
                                   Vec4 color) {
-  Vec3 d = b - a;
-  float len = glm::length(d);
-  GameObject* s =
-      Piece(parent, name, meshes::Box(Vec3(thickness, thickness, len)), (a + b) * 0.5f, color, kMetal);
-  if (len < 1e-4f) return s;
-  Vec3 f = d / len;
-  s->transform()->localRotation = math::LookRotation(f, std::abs(f.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
-  return s;
+  // Three faces are enough for something this thin; the thicker legs of a mast take four.
+  return Piece(parent, name, S::Beam(a, b, thickness, thickness > 0.12f ? 4 : 3), Vec3(0), color, kPainted);
 }
 
 void FrostholmProps::PowerLine(Transform* parent, const std::vector<Vec3>& poles, float height) {
@@ -228,7 +214,6 @@ void FrostholmProps::PowerLine(Transform* parent, const std::vector<Vec3>& poles
     Slab(t, "CrossArm", p + Vec3(0, height - 0.5f, 0), Vec3(0.14f, 0.14f, 2.6f), kOldWood, kLogs, yaw);
     Vec3 top = p + Vec3(0, height - 0.38f, 0);
     ends.push_back({top - across * 1.1f, top + Vec3(0, 0.55f, 0), top + across * 1.1f});
-    Slab(t, "Insulator", top + Vec3(0, 0.55f, 0) - Vec3(0, 0.3f, 0), Vec3(0.1f, 0.5f, 0.1f), kTrim, kMetal);
   }
   // Each wire sags in two straight runs to a low point at the middle of its span.
   for (size_t i = 0; i + 1 < ends.size(); ++i)
@@ -242,10 +227,10 @@ void FrostholmProps::PowerLine(Transform* parent, const std::vector<Vec3>& poles
 
 void FrostholmProps::Railing(Transform* parent, Vec3 from, Vec3 to, float height, Vec4 color) {
   Vec3 run = to - from;
-  int posts = std::max(1, static_cast<int>(std::round(glm::length(run) / 4.5f)));
+  int posts = std::max(1, static_cast<int>(std::round(glm::length(run) / 6)));
   for (int i = 0; i <= posts; ++i)
     Slab(parent, "RailPost", from + run * (static_cast<float>(i) / posts) + Vec3(0, height * 0.5f, 0),
-         Vec3(0.1f, height, 0.1f), color, kMetal);
+         Vec3(0.1f, height, 0.1f), color, kPainted);
   for (float y : {height * 0.5f, height})
     Strut(parent, "Rail", from + Vec3(0, y, 0), to + Vec3(0, y, 0), 0.07f, color);
 }
@@ -289,7 +274,7 @@ GameObject* FrostholmProps::IntakeTower(Transform* parent, Vec3 foot, float heig
   GameObject* tower = GameObject::Create("IntakeTower", parent);
   tower->transform()->localPosition = foot;
   Transform* t = tower->transform();
-  Piece(t, "Shaft", S::Cone(3.3f, 2.9f, height, 8, false), Vec3(0), kConcrete, kConcreteSurface);
+  Piece(t, "Shaft", S::Cone(3.3f, 2.9f, height, 8, true), Vec3(0), kConcrete, kConcreteSurface);
   Solid(tower, Vec3(5.6f, height, 5.6f), Vec3(0, height * 0.5f, 0));
   Slab(t, "ValveHouse", Vec3(0, height + 1.5f, 0), Vec3(4.4f, 3, 4.4f), Vec4(0.62f, 0.3f, 0.22f, 1), kBrick);
   Slab(t, "Window", Vec3(0, height + 1.8f, -2.22f), Vec3(2.2f, 0.8f, 0.06f), kGlass, kBrick);
@@ -304,8 +289,8 @@ GameObject* FrostholmProps::GateHouse(Transform* parent, Vec3 foot) {
   Slab(t, "Walls", Vec3(0, 1.8f, 0), Vec3(6, 3.6f, 6), kConcrete * 0.95f, kConcreteSurface);
   Solid(house, Vec3(6, 3.6f, 6), Vec3(0, 1.8f, 0));
   Slab(t, "Snow", Vec3(0, 3.75f, 0), Vec3(6.4f, 0.3f, 6.4f), kSnow, kSnowSurface);
-  Slab(t, "Door", Vec3(3.02f, 1.05f, 0), Vec3(0.06f, 2.1f, 1.1f), Vec4(0.85f, 0.62f, 0.1f, 1), kMetal);
-  Slab(t, "Window", Vec3(0, 2.2f, -3.02f), Vec3(2.4f, 0.9f, 0.06f), kGlass, kMetal);
+  Slab(t, "Door", Vec3(3.02f, 1.05f, 0), Vec3(0.06f, 2.1f, 1.1f), Vec4(0.85f, 0.62f, 0.1f, 1), kPainted);
+  Slab(t, "Window", Vec3(0, 2.2f, -3.02f), Vec3(2.4f, 0.9f, 0.06f), kGlass, kPainted);
   return house;
 }
 
@@ -318,12 +303,12 @@ GameObject* FrostholmProps::Station(Transform* parent, Vec3 foot, Vec3 size) {
   // A concrete plinth, bands of windows on the front and the sides, a roof of two snowy slopes.
   Slab(t, "Plinth", Vec3(0, 0.4f, 0), Vec3(size.x + 0.3f, 0.8f, size.z + 0.3f), kConcrete, kConcreteSurface);
   for (float y : {size.y * 0.32f, size.y * 0.72f}) {
-    Slab(t, "Windows", Vec3(0, y, -size.z * 0.5f - 0.04f), Vec3(size.x - 2, 1.2f, 0.08f), kGlass, kMetal);
+    Slab(t, "Windows", Vec3(0, y, -size.z * 0.5f - 0.04f), Vec3(size.x - 2, 1.2f, 0.08f), kGlass, kPainted);
     Slab(t, "Sill", Vec3(0, y - 0.68f, -size.z * 0.5f - 0.12f), Vec3(size.x - 1.6f, 0.14f, 0.24f), kTrim,
-         kMetal);
+         kPainted);
   }
   Slab(t, "Door", Vec3(size.x * 0.3f, 1.3f, -size.z * 0.5f - 0.05f), Vec3(1.6f, 2.2f, 0.1f),
-       Vec4(0.95f, 0.7f, 0.12f, 1), kMetal);
+       Vec4(0.95f, 0.7f, 0.12f, 1), kPainted);
   GableRoof(t, size.x + 1, size.y, size.y + 2.6f, size.z * 0.5f, 0.7f);
   Piece(t, "Gable",
         S::Extrusion({{-size.z * 0.5f, size.y}, {0, size.y + 2.6f}, {size.z * 0.5f, size.y}}, size.x, 5),
@@ -352,7 +337,7 @@ GameObject* FrostholmProps::Mast(Transform* parent, Vec3 foot, float height) {
     }
   }
   Strut(t, "Antenna", Vec3(0, height, 0), Vec3(0, height + 4, 0), 0.1f, white);
-  Piece(t, "Dish", S::Cone(0.9f, 0.2f, 0.4f, 8, true), Vec3(0.6f, height * 0.8f, 0), white, kMetal)
+  Piece(t, "Dish", S::Cone(0.9f, 0.2f, 0.4f, 8, true), Vec3(0.6f, height * 0.8f, 0), white, kPainted)
       ->transform()
       ->localRotation = math::Euler(0, 0, -80);
   Solid(mast, Vec3(2, height, 2), Vec3(0, height * 0.5f, 0));

@@ -28,7 +28,7 @@ class FrostholmProps {
   static GameObject* Fence(Transform* parent, Vec3 from, Vec3 to);
   // A low bank of ploughed snow `length` long along z.
   static GameObject* SnowBank(Transform* parent, Vec3 foot, float length, float width, float height);
-  // A road marker pole, orange with a dark tip.
+  // A road marker pole, orange.
   static void SnowPole(Transform* parent, Vec3 foot);
   // Wooden poles at `poles` with three sagging wires between each pair.
   static void PowerLine(Transform* parent, const std::vector<Vec3>& poles, float height);

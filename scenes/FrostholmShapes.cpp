@@ -54,7 +54,7 @@ int Cells(float length, float cell, int most) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> FrostholmShapes::Cone(float bottom, float top, float height, int sides, bool underside,
+std::shared_ptr<Mesh> FrostholmShapes::Cone(float bottom, float top, float height, int sides, bool closed,
                                             float turn) {
   auto m = std::make_shared<Mesh>();
   m->name = "Cone";
@@ -71,9 +71,9 @@ std::shared_ptr<Mesh> FrostholmShapes::Cone(float bottom, float top, float heigh
     } else {
       Vec3 t0 = corner(i, top, height), t1 = corner(i + 1, top, height);
       Face(*m, b0, t0, t1, b1, inside, 1, 1);
-      Tri(*m, apex, t0, t1, Vec3(0));
+      if (closed) Tri(*m, apex, t0, t1, Vec3(0));
     }
-    if (underside) Tri(*m, Vec3(0), b0, b1, apex);
+    if (closed) Tri(*m, Vec3(0), b0, b1, apex);
   }
   return m;
 }
@@ -133,10 +133,32 @@ std::shared_ptr<Mesh> FrostholmShapes::Extrusion(const std::vector<Vec2>& profil
   for (size_t i = 0; i < profile.size(); ++i) {
     Vec2 p = profile[i], q = profile[(i + 1) % profile.size()];
     int nv = Cells(glm::length(q - p), cell, 4);
-    Face(*m, at(-h, p), at(-h, q), at(h, q), at(h, p), at(0, mid), nu, nv);
     // The two ends, each a fan from the middle of the profile.
     Tri(*m, at(-h, mid), at(-h, p), at(-h, q), at(0, mid));
     Tri(*m, at(h, mid), at(h, p), at(h, q), at(0, mid));
+    if (p.y <= 0 && q.y <= 0) continue;
+    Face(*m, at(-h, p), at(-h, q), at(h, q), at(h, p), at(0, mid), nu, nv);
+  }
+  return m;
+}
+
+std::shared_ptr<Mesh> FrostholmShapes::Beam(Vec3 a, Vec3 b, float thickness, int sides) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "Beam";
+  Vec3 d = b - a;
+  if (glm::dot(d, d) < 1e-10f) return m;
+  sides = std::max(3, sides);
+  Vec3 dir = glm::normalize(d);
+  Vec3 u = glm::normalize(glm::cross(dir, std::abs(dir.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
+  Vec3 v = glm::cross(dir, u);
+  float r = thickness * 0.5f;
+  auto corner = [&](int i) {
+    float t = 2 * math::kPi * (i + 0.5f) / sides;
+    return (u * std::cos(t) + v * std::sin(t)) * r;
+  };
+  for (int i = 0; i < sides; ++i) {
+    Vec3 c0 = corner(i), c1 = corner(i + 1);
+    Face(*m, a + c0, b + c0, b + c1, a + c1, (a + b) * 0.5f, 1, 1);
   }
   return m;
 }

@@ -1,6 +1,7 @@
 // The menus' armoury, built in metres about the weapon's resting spot and scaled into each screen.
 #include "scenes/MenuSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/BakedLamp.h"
 #include "platform/render/LightBaker.h"
@@ -353,6 +355,56 @@ void SetBuilder::WindowView() {
   r->material.texture = MenuSet::kWindowView;
 }
 
+// The merged and baked meshes of the set, by what they depend on: the bench's height and the scene's light.
+// Every menu screen builds the same room; baking it takes most of a scene build, so it is done once per
+// screen's placement and light and the meshes (never changed once baked) are shared after that.
+struct BakeKey {
+  float benchDrop;
+  Vec3 sunDirection, sunColor, ambient;
+  bool operator==(const BakeKey&) const = default;
+};
+struct BakedMesh {
+  std::shared_ptr<Mesh> mesh;
+  Material material;
+  Vec3 position;
+  std::string name;
+};
+std::vector<std::pair<BakeKey, std::vector<BakedMesh>>>& Baked() {
+  static std::vector<std::pair<BakeKey, std::vector<BakedMesh>>> cache;
+  return cache;
+}
+const ProcessState::Part kResetBaked{[] { Baked().clear(); }};
+
+void MergeOrReuse(GameObject* root, float benchDrop) {
+  BakeKey key{benchDrop, Vec3(0), Vec3(0), RenderSettings::ambientColor};
+  if (Light* sun = FindObjectOfType<Light>(); sun && sun->enabled()) {
+    key.sunDirection = sun->transform()->forward();
+    key.sunColor = sun->color * sun->intensity;
+  }
+  auto& cache = Baked();
+  auto it = std::find_if(cache.begin(), cache.end(), [&](const auto& e) { return e.first == key; });
+  if (it == cache.end()) {
+    SceneryMerge::Merge(root);
+    Recentre(root->transform());
+    std::vector<BakedMesh> merged;
+    for (Transform* t : root->transform()->children())
+      if (auto* r = t->gameObject()->GetComponent<MeshRenderer>(); r && r->enabled() && r->material.unlit)
+        merged.push_back({r->mesh, r->material, t->localPosition, t->gameObject()->name});
+    cache.emplace_back(key, std::move(merged));
+    return;
+  }
+  // As the merge leaves them: the pieces keep their objects, glowing ones their own renderers.
+  for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true))
+    if (r->material.emission == Vec3(0) && !r->material.transparent) r->SetEnabled(false);
+  for (const BakedMesh& m : it->second) {
+    GameObject* g = GameObject::Create(m.name, root->transform());
+    g->transform()->localPosition = m.position;
+    auto* r = g->AddComponent<MeshRenderer>();
+    r->mesh = m.mesh;
+    r->material = m.material;
+  }
+}
+
 }  // namespace
 
 GameObject* MenuSet::Build(const Placement& p) {
@@ -369,8 +421,7 @@ GameObject* MenuSet::Build(const Placement& p) {
   b.Bench();
   b.Rack();
   b.Clutter();
-  SceneryMerge::Merge(root);
-  Recentre(root->transform());
+  MergeOrReuse(root, p.benchDrop);
   b.WindowView();
   return root;
 }

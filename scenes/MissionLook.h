@@ -1,4 +1,4 @@
-// The light and air of a mission scene: its sky, fog and sun.
+// The light and air of a mission scene: its sky with sun and clouds, the haze and the sunlight.
 #pragma once
 
 #include "platform/engine/MathUtil.h"
@@ -15,6 +15,10 @@ struct MissionLook {
   Vec3 sunEuler{50, -30, 0};
   Vec3 sunColor{1, 0.96f, 0.88f};
   float sunIntensity = 1;
+  // How much of the sky the clouds cover, 0 to 1.
+  float clouds = 0.35f;
+  // Stars, and a moon where the sun would be.
+  bool night = false;
 };
 
 }  // namespace ls

@@ -114,6 +114,9 @@ void MissionSceneBuilder::SkyAndSun(const MissionLook& look) {
   RenderSettings::fogColor = look.fogColor;
   RenderSettings::fogStart = look.fogStart;
   RenderSettings::fogEnd = look.fogEnd;
+  RenderSettings::sunDisc = true;
+  RenderSettings::clouds = look.clouds;
+  RenderSettings::night = look.night;
   GameObject* sun = GameObject::Create("Sun");
   sun->transform()->localRotation = math::Euler(look.sunEuler);
   auto* light = sun->AddComponent<Light>();

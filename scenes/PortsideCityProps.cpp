@@ -24,13 +24,6 @@ const Vec4 kTyre(0.08f, 0.08f, 0.09f, 1);
 // A cell edge longer than any face: one cell a face.
 constexpr float kWholeFace = 1000;
 
-GameObject* Root(Transform* parent, const char* name, Vec3 position, float yaw) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform()->localPosition = position;
-  g->transform()->localRotation = math::Euler(0, yaw, 0);
-  return g;
-}
-
 Vec4 Shade(Vec4 c, float k) { return Vec4(Vec3(c) * k, c.a); }
 
 // What stands on a roof at `top` within half-extents `hx`, `hz`, each one picked by the generator.
@@ -67,7 +60,7 @@ void RoofClutter(Transform* t, float top, float hx, float hz, Xorshift& rng) {
 GameObject* PortsideCityProps::Building(Transform* parent, Vec3 position, Vec3 size, Vec4 walls, Vec4 accent,
                                         uint32_t seed, bool distant) {
   Xorshift rng(seed);
-  GameObject* b = Root(parent, "Building", position, 0);
+  GameObject* b = P::Root(parent, "Building", position, 0);
   Transform* t = b->transform();
   float hx = size.x * 0.5f, hz = size.z * 0.5f;
   // A distant block is lit alike across each face: one cell a face will do (its uvs still in metres,
@@ -100,7 +93,7 @@ GameObject* PortsideCityProps::Building(Transform* parent, Vec3 position, Vec3 s
 GameObject* PortsideCityProps::Hall(Transform* parent, Vec3 position, Vec3 size, Vec4 walls, Vec4 accent,
                                     uint32_t seed) {
   Xorshift rng(seed);
-  GameObject* h = Root(parent, "Building", position, 0);
+  GameObject* h = P::Root(parent, "Building", position, 0);
   Transform* t = h->transform();
   float hx = size.x * 0.5f, hz = size.z * 0.5f;
   GameObject* body = P::Box(t, "HallWalls", Vec3(0, size.y * 0.5f, 0), size, walls, P::kBrick);
@@ -145,7 +138,7 @@ void PortsideCityProps::Street(Transform* parent, float z, float width, float fr
 }
 
 GameObject* PortsideCityProps::Car(Transform* parent, Vec3 position, float yaw, Vec4 paint) {
-  GameObject* c = Root(parent, "Car", position, yaw);
+  GameObject* c = P::Root(parent, "Car", position, yaw);
   Transform* t = c->transform();
   // Along x: a low body, a cabin set back with its glass, four wheels.
   P::Box(t, "CarBody", Vec3(0, 0.62f, 0), Vec3(4.2f, 0.7f, 1.8f), paint, P::kSteel);

@@ -18,6 +18,8 @@ void PortsideNightScene::Register() {
   look.sunEuler = {28, 60, 0};
   look.sunColor = {0.62f, 0.72f, 1};
   look.sunIntensity = 0.42f;
+  look.clouds = 0.2f;
+  look.night = true;
   MissionSceneKit::RegisterScene("PortsideNight", look,
                                  [](Transform* world) { PortsideKit::Harbour(world, 23, true); });
 }

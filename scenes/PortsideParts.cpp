@@ -59,6 +59,13 @@ GameObject* Glow(Transform* parent, const Mesh& local, Vec4 color) {
 
 }  // namespace
 
+GameObject* PortsideParts::Root(Transform* parent, const char* name, Vec3 position, float yaw) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->transform()->localPosition = position;
+  g->transform()->localRotation = math::Euler(0, yaw, 0);
+  return g;
+}
+
 GameObject* PortsideParts::Piece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
                                  Vec3 position, Vec4 color, Skin skin, float yaw) {
   GameObject* g = SceneryBlocks::MeshPiece(parent, name, std::move(mesh), position, color, yaw);

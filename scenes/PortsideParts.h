@@ -34,6 +34,8 @@ class PortsideParts {
   static constexpr Skin kWood{"surface_planks", 1.2f};
   static constexpr Skin kTarmac{"surface_asphalt", 6};
 
+  // The empty root of a prop standing at `position`, turned `yaw` about the vertical; its pieces go under it.
+  static GameObject* Root(Transform* parent, const char* name, Vec3 position, float yaw);
   // A box of `size` centred at `position` under `parent`, turned `yaw` about the vertical; with a
   // collider when `solid`.
   static GameObject* Box(Transform* parent, const std::string& name, Vec3 position, Vec3 size, Vec4 color,

@@ -18,13 +18,6 @@ namespace {
 
 using P = PortsideParts;
 
-GameObject* Root(Transform* parent, const char* name, Vec3 position, float yaw) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform()->localPosition = position;
-  g->transform()->localRotation = math::Euler(0, yaw, 0);
-  return g;
-}
-
 void SolidBox(GameObject* g, Vec3 centre, Vec3 size) {
   auto* box = g->AddComponent<BoxCollider>();
   box->SetSize(size);
@@ -32,6 +25,15 @@ void SolidBox(GameObject* g, Vec3 centre, Vec3 size) {
 }
 
 Vec4 Shade(Vec4 c, float k) { return Vec4(Vec3(c) * k, c.a); }
+
+// A light baked into what is near it at the scene's build.
+void Lamp(Transform* parent, const char* name, Vec3 at, Vec3 color, float range) {
+  GameObject* glow = GameObject::Create(name, parent);
+  glow->transform()->localPosition = at;
+  auto* lamp = glow->AddComponent<BakedLamp>();
+  lamp->color = color;
+  lamp->range = range;
+}
 
 const Vec4 kDark(0.12f, 0.12f, 0.13f, 1);
 const Vec4 kTyre(0.08f, 0.08f, 0.09f, 1);
@@ -51,12 +53,13 @@ Vec4 PortsideProps::LineColor(uint32_t n, float wear) {
 
 GameObject* PortsideProps::Container(Transform* parent, Vec3 position, Vec3 size, float yaw, Vec4 paint,
                                      bool solid, bool detailed) {
-  GameObject* c = Root(parent, "Container", position, yaw);
+  GameObject* c = P::Root(parent, "Container", position, yaw);
   Transform* t = c->transform();
   float hy = size.y * 0.5f, hx = size.x * 0.5f;
   if (!detailed) {
-    // Seen from afar (on a deck, on a trailer) the ribbed box alone reads as a container.
-    P::Box(t, "Sides", Vec3(0, hy, 0), size, paint, P::kRibs);
+    // Seen from afar (on a deck, on a trailer) the ribbed box alone reads as a container, lit alike
+    // across each face.
+    P::Piece(t, "Sides", meshes::TiledBox(size, 1000), Vec3(0, hy, 0), paint, P::kRibs);
   } else {
     P::Box(t, "Sides", Vec3(0, hy, 0), size - Vec3(0.2f, 0.04f, 0.04f), paint, P::kRibs);
     // The frames at both ends stand proud of the ribbed sides, as the corner posts do.
@@ -73,7 +76,7 @@ GameObject* PortsideProps::Container(Transform* parent, Vec3 position, Vec3 size
 }
 
 GameObject* PortsideProps::GantryCrane(Transform* parent, Vec3 position, Vec4 paint, bool night) {
-  GameObject* crane = Root(parent, "GantryCrane", position, 0);
+  GameObject* crane = P::Root(parent, "GantryCrane", position, 0);
   Transform* t = crane->transform();
   const float hx = 4.5f, hz = 2, top = 18, boomY = 21, back = -16, reach = 40;
   Vec4 dark = Shade(paint, 0.7f);
@@ -121,7 +124,14 @@ GameObject* PortsideProps::GantryCrane(Transform* parent, Vec3 position, Vec4 pa
     for (float z : {-1.0f, 1.0f})
       P::Strut(t, "Cable", Vec3(x, boomY - 1.6f, 26 + z), Vec3(x * 1.2f, 13.4f, 26 + z * 0.9f), 0.06f, kDark);
   P::Box(t, "Spreader", Vec3(0, 13.1f, 26), Vec3(2.6f, 0.5f, 6.4f), {0.9f, 0.7f, 0.1f, 1}, P::kSteel);
-  // Warning lights at the tip and on the apex, red at night.
+  // At night floodlights under the portal light the quay below, and warning lights burn red at the
+  // tip and on the apex.
+  if (night) {
+    P::Panes(t, "Floodlight",
+             {Vec3(-hx * 0.5f, top - 0.75f, -hz - 0.5f), Vec3(hx * 0.5f, top - 0.75f, -hz - 0.5f)},
+             Vec3(0.8f, 0.3f, 0.5f), kGlassLit, true);
+    Lamp(t, "Floodlight", Vec3(0, top - 1.5f, -hz - 1), {2.6f, 2.3f, 1.8f}, 34);
+  }
   if (night)
     P::Panes(t, "WarningLight", {apex + Vec3(0, 0.5f, 0), Vec3(0, boomY + 1.2f, reach - 0.4f)}, Vec3(0.4f),
              kWarn, true);
@@ -131,7 +141,7 @@ GameObject* PortsideProps::GantryCrane(Transform* parent, Vec3 position, Vec4 pa
 GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, Vec4 hull, bool night,
                                 uint32_t seed) {
   Xorshift rng(seed);
-  GameObject* ship = Root(parent, "Ship", position, 0);
+  GameObject* ship = P::Root(parent, "Ship", position, 0);
   Transform* t = ship->transform();
   const float beam = 14, hh = 7, deck = hh - 1;
   float hl = length * 0.5f;
@@ -186,9 +196,10 @@ GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, 
   for (float x = sx + 7; x < hl - 14; x += 6.4f) {
     int tiers = 1 + static_cast<int>(rng.Random() * 2.99f);
     for (float z : {-4.9f, -2.45f, 0.0f, 2.45f, 4.9f}) {
+      // A stack is one line's boxes: from the quay it reads as one block of colour.
       int here = std::max(0, tiers - (rng.Random() < 0.25f ? 1 : 0));
-      for (int h = 0; h < here; ++h)
-        Container(t, Vec3(x, deck + 0.3f + h * 2.6f, z), Vec3(6.1f, 2.6f, 2.44f), 0,
+      if (here > 0)
+        Container(t, Vec3(x, deck + 0.3f, z), Vec3(6.1f, 2.6f * here, 2.44f), 0,
                   LineColor(static_cast<uint32_t>(rng.Random() * 7), rng.Random()), false, false);
     }
     P::Piece(t, "HatchCover", meshes::Box(Vec3(6.2f, 0.3f, beam - 2)), Vec3(x, deck + 0.15f, 0),
@@ -203,7 +214,7 @@ GameObject* PortsideProps::Ship(Transform* parent, Vec3 position, float length, 
 GameObject* PortsideProps::Warehouse(Transform* parent, Vec3 position, Vec3 size, float yaw, Vec4 walls,
                                      Vec4 sign, bool night, uint32_t seed) {
   Xorshift rng(seed);
-  GameObject* w = Root(parent, "Warehouse", position, yaw);
+  GameObject* w = P::Root(parent, "Warehouse", position, yaw);
   Transform* t = w->transform();
   float hx = size.x * 0.5f, hz = size.z * 0.5f;
   P::Box(t, "WarehouseWalls", Vec3(0, size.y * 0.5f, 0), size, walls, P::kRibs);
@@ -247,17 +258,13 @@ GameObject* PortsideProps::Warehouse(Transform* parent, Vec3 position, Vec3 size
       float x = -hx + size.x * (d + 0.5f) / doors;
       Vec3 at(x, doorH + 0.5f, -hz - 0.35f);
       P::Panes(t, "DoorLamp", {at}, Vec3(0.6f, 0.2f, 0.4f), kGlassLit, true);
-      GameObject* glow = GameObject::Create("DoorLight", t);
-      glow->transform()->localPosition = at - Vec3(0, 0.3f, 0);
-      auto* light = glow->AddComponent<BakedLamp>();
-      light->color = {1.4f, 1.05f, 0.6f};
-      light->range = 9;
+      Lamp(t, "DoorLight", at - Vec3(0, 0.3f, 0), {1.4f, 1.05f, 0.6f}, 9);
     }
   return w;
 }
 
 void PortsideProps::QuayEdge(Transform* parent, float z, float fromX, float toX, bool night) {
-  GameObject* q = Root(parent, "QuayEdge", Vec3((fromX + toX) * 0.5f, 0, z), 0);
+  GameObject* q = P::Root(parent, "QuayEdge", Vec3((fromX + toX) * 0.5f, 0, z), 0);
   Transform* t = q->transform();
   float len = toX - fromX;
   // The coping stands a little proud; the wall goes down to the water below it.
@@ -282,7 +289,7 @@ void PortsideProps::QuayEdge(Transform* parent, float z, float fromX, float toX,
 }
 
 GameObject* PortsideProps::QuayLamp(Transform* parent, Vec3 position, float height, bool lit) {
-  GameObject* post = Root(parent, "LampPost", position, 0);
+  GameObject* post = P::Root(parent, "LampPost", position, 0);
   Transform* t = post->transform();
   // Thin and without a collider: it never hides an enemy or stops a round.
   Vec4 grey(0.3f, 0.31f, 0.33f, 1);
@@ -292,18 +299,12 @@ GameObject* PortsideProps::QuayLamp(Transform* parent, Vec3 position, float heig
   std::vector<Vec3> heads = {Vec3(-1.05f, height - 0.12f, 0), Vec3(1.05f, height - 0.12f, 0)};
   P::Panes(t, "LampHead", heads, Vec3(0.55f, 0.2f, 0.4f), lit ? kGlassLit : grey, lit);
   if (!lit) return post;
-  for (Vec3 h : heads) {
-    GameObject* glow = GameObject::Create("Light", t);
-    glow->transform()->localPosition = h - Vec3(0, 0.5f, 0);
-    auto* lamp = glow->AddComponent<BakedLamp>();
-    lamp->color = {1.7f, 1.25f, 0.7f};
-    lamp->range = 16;
-  }
+  for (Vec3 h : heads) Lamp(t, "Light", h - Vec3(0, 0.5f, 0), {1.7f, 1.25f, 0.7f}, 16);
   return post;
 }
 
 GameObject* PortsideProps::Forklift(Transform* parent, Vec3 position, float yaw, Vec4 paint) {
-  GameObject* f = Root(parent, "ForkliftTruck", position, yaw);
+  GameObject* f = P::Root(parent, "ForkliftTruck", position, yaw);
   Transform* t = f->transform();
   P::Box(t, "Body", Vec3(0, 0.8f, 0), Vec3(1.2f, 0.9f, 2.2f), paint, P::kSteel);
   P::Box(t, "Counterweight", Vec3(0, 0.9f, -1.15f), Vec3(1.2f, 1.1f, 0.5f), kDark, P::kSteel);
@@ -322,7 +323,7 @@ GameObject* PortsideProps::Forklift(Transform* parent, Vec3 position, float yaw,
 
 GameObject* PortsideProps::Truck(Transform* parent, Vec3 position, float yaw, Vec4 cab, bool load,
                                  Vec4 cargo) {
-  GameObject* tr = Root(parent, "Truck", position, yaw);
+  GameObject* tr = P::Root(parent, "Truck", position, yaw);
   Transform* t = tr->transform();
   // The cab faces +z; the trailer trails behind it.
   P::Box(t, "Cab", Vec3(0, 1.9f, 0.6f), Vec3(2.4f, 2.2f, 2.2f), cab, P::kSteel);
@@ -338,7 +339,7 @@ GameObject* PortsideProps::Truck(Transform* parent, Vec3 position, float yaw, Ve
 }
 
 GameObject* PortsideProps::Pallet(Transform* parent, Vec3 position, float yaw, int load) {
-  GameObject* p = Root(parent, "Crate", position, yaw);
+  GameObject* p = P::Root(parent, "Crate", position, yaw);
   Transform* t = p->transform();
   Vec4 wood(0.62f, 0.48f, 0.3f, 1);
   P::Box(t, "Pallet", Vec3(0, 0.07f, 0), Vec3(1.2f, 0.14f, 1.0f), wood, P::kWood);
@@ -361,7 +362,7 @@ void PortsideProps::Fence(Transform* parent, Vec3 from, Vec3 to, float height) {
   Vec3 along = to - from;
   float len = glm::length(along);
   float yaw = std::atan2(along.x, along.z) * math::Rad2Deg;
-  GameObject* f = Root(parent, "Fence", from, yaw);
+  GameObject* f = P::Root(parent, "Fence", from, yaw);
   Transform* t = f->transform();
   Vec4 steel(0.5f, 0.53f, 0.55f, 1);
   int posts = std::max(1, static_cast<int>(len / 4));

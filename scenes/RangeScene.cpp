@@ -1,4 +1,5 @@
-// The practice range, built in code from boxes and the kit's player and enemies.
+// The practice range, built in code from boxes and the kit's player and enemies: a mown lane between
+// walls, a roofed firing line, boards every 25 m and an earth bank behind the targets.
 #include "scenes/RangeScene.h"
 
 #include <string>
@@ -24,6 +25,8 @@
 #include "play/HurdleCollisionHandler.h"
 #include "play/RangeController.h"
 #include "play/Rotate.h"
+#include "scenes/SceneryBlocks.h"
+#include "scenes/SceneryMerge.h"
 #include "weapons/MissionSounds.h"
 
 namespace ls {
@@ -37,16 +40,60 @@ const Vec4 kSteel{0.35f, 0.38f, 0.42f, 1};
 const Vec4 kWhite{0.92f, 0.92f, 0.9f, 1};
 const Vec4 kRed{0.8f, 0.15f, 0.12f, 1};
 
-// A box that is drawn and collides.
+// A box that is drawn and collides, wearing `surface` (repeating every `tile` metres) when given.
 GameObject* Block(const std::string& name, Transform* parent, Vec3 pos, Vec3 size, Vec4 color,
-                  bool collides = true) {
+                  bool collides = true, const char* surface = nullptr, float tile = 1) {
   GameObject* g = GameObject::Create(name, parent);
   g->transform()->localPosition = pos;
   auto* mr = g->AddComponent<MeshRenderer>();
   mr->mesh = meshes::Box(size);
   mr->material.color = color;
+  if (surface) {
+    mr->material.texture = surface;
+    mr->material.textureScale = Vec2(1 / tile);
+  }
   if (collides) g->AddComponent<BoxCollider>()->SetSize(size);
   return g;
+}
+
+// A piece of the range's fixed scenery: split into cells so its baked light can change across it.
+GameObject* Fixed(const std::string& name, Transform* world, Vec3 pos, Vec3 size, Vec4 color,
+                  const char* surface, float tile, bool collides = true) {
+  GameObject* g = SceneryBlocks::Block(world, name, pos, size, color, 0, collides);
+  auto* r = g->GetComponent<MeshRenderer>();
+  r->material.texture = surface;
+  r->material.textureScale = Vec2(1 / tile);
+  return g;
+}
+
+// A board facing the firing line with its distance in metres, in painted figures of seven bars.
+void DistanceBoard(Transform* world, int metres, Vec3 at) {
+  // Bars of each figure: top, upper right, lower right, bottom, lower left, upper left, middle.
+  static const uint8_t kFigures[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+  const std::string name = "DistanceBoard" + std::to_string(metres);
+  Fixed(name + "Post", world, at + Vec3(0, 0.7f, 0.05f), Vec3(0.12f, 1.4f, 0.12f), kWood, "surface_planks",
+        1.2f, false);
+  const std::string digits = std::to_string(metres);
+  const float w = 0.34f, gap = 0.14f, width = digits.size() * (w + gap) + gap;
+  Vec3 face = at + Vec3(0, 1.75f, 0);
+  Fixed(name, world, face, Vec3(width, 0.8f, 0.06f), kWhite, "surface_planks", 1.5f, false);
+  const float t = 0.07f, h = 0.52f;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    uint8_t bars = kFigures[digits[i] - '0'];
+    // Left to right as the player reads it, on the face toward the firing line (-z).
+    float cx = -width * 0.5f + gap + w * 0.5f + i * (w + gap);
+    const Vec3 place[7][2] = {{{0, h * 0.5f, 0}, {w, t, 0}},
+                              {{w * 0.5f, h * 0.25f, 0}, {t, h * 0.5f, 0}},
+                              {{w * 0.5f, -h * 0.25f, 0}, {t, h * 0.5f, 0}},
+                              {{0, -h * 0.5f, 0}, {w, t, 0}},
+                              {{-w * 0.5f, -h * 0.25f, 0}, {t, h * 0.5f, 0}},
+                              {{-w * 0.5f, h * 0.25f, 0}, {t, h * 0.5f, 0}},
+                              {{0, 0, 0}, {w, t, 0}}};
+    for (int b = 0; b < 7; ++b)
+      if (bars & (1 << b))
+        Block("Figure", world, face + Vec3(cx, 0, -0.04f) + place[b][0], place[b][1] + Vec3(0, 0, 0.02f),
+              {0.12f, 0.12f, 0.14f, 1}, false);
+  }
 }
 
 GameObject* Trigger(const std::string& name, Transform* parent, Vec3 pos, Vec3 size) {
@@ -65,7 +112,13 @@ void BuildTargets() {
     float s = d >= 100 ? 1.6f : 1.0f;
     GameObject* t = GameObject::Create("Target" + std::to_string(d), root->transform());
     t->transform()->localPosition = {-7, 0, static_cast<float>(d)};
-    Block("Post", t->transform(), {0, 0.6f, 0.05f}, {0.1f, 1.2f, 0.1f}, kWood);
+    Block("Post", t->transform(), {0, 0.6f, 0.05f}, {0.1f, 1.2f, 0.1f}, kWood, true, "surface_planks", 1);
+    // A frame of timber round the board, set back so it never takes a round meant for it.
+    for (float side : {-1.0f, 1.0f})
+      Block("Frame", t->transform(), {side * (s * 0.5f + 0.08f), 0.6f + s * 0.5f + 0.3f, 0.12f},
+            {0.1f, 1.2f + s + 0.4f, 0.1f}, kWood, false, "surface_planks", 1);
+    Block("Frame", t->transform(), {0, 1.2f + s + 0.15f, 0.12f}, {s + 0.26f, 0.1f, 0.1f}, kWood, false,
+          "surface_planks", 1);
     GameObject* board = Block("Board", t->transform(), {0, 1.2f + s * 0.5f, 0}, {s, s, 0.05f}, kWhite);
     Block("Ring", board->transform(), {0, 0, -0.03f}, {s * 0.5f, s * 0.5f, 0.01f}, kRed, false);
     auto* zone = board->AddComponent<HitZone>();
@@ -91,7 +144,8 @@ void BuildEnemies() {
   TuneEnemy(patrol);
 
   // Behind a low wall, which it uses as cover once alerted.
-  Block("CoverWall", root->transform(), {-3, 0.55f, 80}, {4, 1.1f, 0.4f}, kConcrete);
+  Block("CoverWall", root->transform(), {-3, 0.55f, 80}, {4, 1.1f, 0.4f}, kConcrete, true, "surface_paving",
+        2);
   FpsEnemy* cover = FpsEnemy::Build("Cover", {-2, 0, 84}, 180, root->transform());
   cover->coverPoints = {{-3, 0, 80.9f}};
   TuneEnemy(cover);
@@ -99,9 +153,10 @@ void BuildEnemies() {
   // A lift that goes up and down on its own, with a sentry on its floor.
   GameObject* lift = GameObject::Create("Elevator", root->transform());
   lift->transform()->localPosition = {14, 0, 100};
-  Block("Mast", lift->transform(), {1.4f, 4, 0}, {0.3f, 8, 0.3f}, kSteel);
+  Block("Mast", lift->transform(), {1.4f, 4, 0}, {0.3f, 8, 0.3f}, kSteel, true, "surface_corrugated", 1);
   GameObject* cab = GameObject::Create("Cab", lift->transform());
-  Block("Floor", cab->transform(), {0, 0.1f, 0}, {2.4f, 0.2f, 2.4f}, kSteel);
+  Block("Floor", cab->transform(), {0, 0.1f, 0}, {2.4f, 0.2f, 2.4f}, kSteel, true, "surface_corrugated",
+        1.2f);
   auto* anim = lift->AddComponent<Animator>();
   auto clip = std::make_shared<AnimationClip>("Elevator", 10, true);
   clip->AddPositionKey("Cab", 0, {0, 0, 0});
@@ -117,14 +172,16 @@ void BuildMovingPlatform() {
   GameObject* root = GameObject::Create("MovingPlatform");
   root->transform()->localPosition = {6, 0, 6};
   GameObject* rail = GameObject::Create("Rail", root->transform());
-  GameObject* deck = Block("Deck", rail->transform(), {0, 0.08f, 0}, {3, 0.16f, 3}, kWood);
+  GameObject* deck =
+      Block("Deck", rail->transform(), {0, 0.08f, 0}, {3, 0.16f, 3}, kWood, true, "surface_planks", 1.5f);
   auto* anim = root->AddComponent<Animator>();
   auto clip = std::make_shared<AnimationClip>("CubeMove", 6);
   clip->AddPositionKey("Rail", 0, {0, 0, 0});
   clip->AddPositionKey("Rail", 6, {10, 0, 0});
   anim->AddClip(clip);
   anim->SetEnabled(false);
-  GameObject* pad = Block("cubeMove", deck->transform(), {0, 0.12f, 0}, {2.9f, 0.08f, 2.9f}, kSand);
+  GameObject* pad = Block("cubeMove", deck->transform(), {0, 0.12f, 0}, {2.9f, 0.08f, 2.9f}, kSand, true,
+                          "surface_sand", 1.5f);
   GameObject* boundary = GameObject::Create("Boundary", deck->transform());
   Block("RailN", boundary->transform(), {0, 0.6f, 1.45f}, {3, 1, 0.1f}, kSteel);
   Block("RailS", boundary->transform(), {0, 0.6f, -1.45f}, {3, 1, 0.1f}, kSteel);
@@ -141,8 +198,9 @@ void BuildPlayerLift() {
   GameObject* root = GameObject::Create("PlayerLift");
   root->transform()->localPosition = {-6, 0, 6};
   GameObject* cab = GameObject::Create("Cab", root->transform());
-  GameObject* floor = Block("Floor", cab->transform(), {0, 0.08f, 0}, {3, 0.16f, 3}, kSteel);
-  Block("cubeup", floor->transform(), {0, 0.12f, 0}, {2.9f, 0.08f, 2.9f}, kSand)
+  GameObject* floor = Block("Floor", cab->transform(), {0, 0.08f, 0}, {3, 0.16f, 3}, kSteel, true,
+                            "surface_corrugated", 1.5f);
+  Block("cubeup", floor->transform(), {0, 0.12f, 0}, {2.9f, 0.08f, 2.9f}, kSand, true, "surface_sand", 1.5f)
       ->AddComponent<HurdleCollisionHandler>()
       ->objs.push_back(root);
   auto* anim = root->AddComponent<Animator>();
@@ -157,7 +215,7 @@ void BuildPlayerLift() {
 void BuildTriggerPair() {
   GameObject* gate = GameObject::Create("Gate");
   gate->transform()->localPosition = {-16, 0, 30};
-  Block("Door", gate->transform(), {0, 1.25f, 0}, {3, 2.5f, 0.3f}, kRed);
+  Block("Door", gate->transform(), {0, 1.25f, 0}, {3, 2.5f, 0.3f}, kRed, true, "surface_corrugated", 1.5f);
   auto* anim = gate->AddComponent<Animator>();
   auto clip = std::make_shared<AnimationClip>("Open", 2);
   clip->AddPositionKey("Door", 0, {0, 1.25f, 0});
@@ -173,32 +231,37 @@ void BuildTriggerPair() {
 }
 
 void BuildScenery() {
-  GameObject* ground = GameObject::Create("Ground");
-  ground->transform()->localPosition = {0, -0.5f, 150};
-  ground->AddComponent<BoxCollider>()->SetSize({300, 1, 500});
-  GameObject* surface = GameObject::Create("Surface", ground->transform());
-  surface->transform()->localPosition = {0, 0.5f, 0};
-  auto* mr = surface->AddComponent<MeshRenderer>();
-  mr->mesh = meshes::Plane(300, 500);
-  mr->material.color = kGrass;
-  // Lane markers every 25 m and a berm behind the last target.
-  for (int d = 25; d <= 200; d += 25)
-    Block("Marker" + std::to_string(d), nullptr, {-9.5f, 0.15f, static_cast<float>(d)}, {0.6f, 0.3f, 0.6f},
-          kWhite, false);
-  Block("Berm", nullptr, {0, 3, 215}, {80, 6, 6}, kSand);
-  Block("Bench", nullptr, {-2.5f, 0.45f, 1.5f}, {2, 0.9f, 0.8f}, kWood);
-  Block("LeftWall", nullptr, {-25, 1.5f, 100}, {1, 3, 230}, kConcrete);
-  Block("RightWall", nullptr, {25, 1.5f, 100}, {1, 3, 230}, kConcrete);
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->localRotation = math::Euler(50, -30, 0);
+  sun->AddComponent<Light>();
+
+  // What never moves is merged and has its light baked, as in the mission places.
+  GameObject* world = GameObject::Create("World");
+  Transform* w = world->transform();
+  SceneryBlocks::Ground(w, 600, kGrass, "surface_grass", 4);
+  // Boards every 25 m down the left of the lane.
+  for (int d = 25; d <= 200; d += 25) DistanceBoard(w, d, {-9.5f, 0, static_cast<float>(d)});
+  // The earth bank that stops the rounds behind the last target, in two steps.
+  const Vec4 earth{0.58f, 0.46f, 0.32f, 1};
+  Fixed("Berm", w, {0, 3, 215}, {80, 6, 6}, earth, "surface_sand", 5);
+  Fixed("BermFoot", w, {0, 1.2f, 210.5f}, {80, 2.4f, 3}, earth * 0.92f, "surface_sand", 5);
+  Fixed("LeftWall", w, {-25, 1.5f, 100}, {1, 3, 230}, kConcrete, "surface_paving", 3);
+  Fixed("RightWall", w, {25, 1.5f, 100}, {1, 3, 230}, kConcrete, "surface_paving", 3);
+  // The firing line: a concrete pad under a roof on four posts, all behind where the player steps off.
+  Fixed("FiringPad", w, {0, 0.02f, -1.6f}, {10, 0.04f, 6}, kConcrete, "surface_paving", 3, false);
+  for (float x : {-4.5f, 4.5f})
+    for (float z : {-4.2f, 0.9f})
+      Fixed("RoofPost", w, {x, 1.55f, z}, {0.2f, 3.1f, 0.2f}, kSteel, "surface_corrugated", 1.6f);
+  Fixed("Roof", w, {0, 3.2f, -1.6f}, {10.4f, 0.16f, 6.2f}, {0.55f, 0.58f, 0.6f, 1}, "surface_corrugated",
+        2.4f);
+  Fixed("Bench", w, {-2.5f, 0.45f, 1.5f}, {2, 0.9f, 0.8f}, kWood, "surface_planks", 1.2f);
+  SceneryMerge::Merge(world);
 
   GameObject* sign = GameObject::Create("Sign");
   sign->transform()->localPosition = {6, 3.2f, 12};
   sign->AddComponent<Rotate>();
   Block("Panel", sign->transform(), {0, 0, 0}, {2.4f, 0.8f, 0.08f}, kRed, false);
-  Block("Pole", nullptr, {6, 1.4f, 12}, {0.12f, 2.8f, 0.12f}, kSteel);
-
-  GameObject* sun = GameObject::Create("Sun");
-  sun->transform()->localRotation = math::Euler(50, -30, 0);
-  sun->AddComponent<Light>();
+  Block("Pole", nullptr, {6, 1.4f, 12}, {0.12f, 2.8f, 0.12f}, kSteel, true, "surface_corrugated", 1);
 }
 
 void BuildPlayer() {
@@ -265,10 +328,17 @@ void BuildHud(RangeController* rc) {
 }  // namespace
 
 void RangeScene::Build() {
+  // A clear midday with a few clouds, and haze down the far end of the lane.
   RenderSettings::Reset();
+  RenderSettings::skyTopColor = {0.22f, 0.45f, 0.82f};
+  RenderSettings::skyHorizonColor = {0.78f, 0.85f, 0.93f};
+  RenderSettings::ambientColor = {0.44f, 0.46f, 0.5f};
   RenderSettings::fog = true;
-  RenderSettings::fogStart = 120;
-  RenderSettings::fogEnd = 600;
+  RenderSettings::fogColor = {0.74f, 0.8f, 0.87f};
+  RenderSettings::fogStart = 90;
+  RenderSettings::fogEnd = 520;
+  RenderSettings::sunDisc = true;
+  RenderSettings::clouds = 0.3f;
   BuildScenery();
   BuildTargets();
   BuildEnemies();

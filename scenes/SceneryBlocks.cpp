@@ -122,15 +122,24 @@ void SceneryBlocks::Building(Transform* parent, Vec3 position, Vec3 size, Vec4 c
   auto* r = b->GetComponent<MeshRenderer>();
   r->material.texture = surface;
   r->material.textureScale = Vec2(0.25f);
-  // A darker band of windows on each floor and a parapet around the roof.
-  Vec4 glass(color.r * 0.35f, color.g * 0.4f, color.b * 0.5f, 1);
-  for (float y = 2.5f; y < size.y - 1; y += 3.2f)
-    MeshPiece(b->transform(), "Windows",
-              meshes::TiledBox(Vec3(size.x + 0.04f, 1.1f, size.z + 0.04f), SceneryMerge::kBakeCell),
-              Vec3(0, y - size.y * 0.5f, 0), glass);
-  MeshPiece(b->transform(), "Parapet",
-            meshes::TiledBox(Vec3(size.x + 0.3f, 0.5f, size.z + 0.3f), SceneryMerge::kBakeCell),
-            Vec3(0, size.y * 0.5f + 0.25f, 0), color * 0.8f);
+  // A band of glazing on each floor (panes between light frames) and a parapet around the roof in the
+  // building's own surface.
+  Vec4 frame(color.r * 0.8f, color.g * 0.8f, color.b * 0.82f, 1);
+  for (float y = 2.5f; y < size.y - 1; y += 3.2f) {
+    GameObject* band =
+        MeshPiece(b->transform(), "Windows",
+                  meshes::TiledBox(Vec3(size.x + 0.04f, 1.1f, size.z + 0.04f), SceneryMerge::kBakeCell),
+                  Vec3(0, y - size.y * 0.5f, 0), frame);
+    auto* glazing = band->GetComponent<MeshRenderer>();
+    glazing->material.texture = "surface_glazing";
+    glazing->material.textureScale = Vec2(1 / 2.4f);
+  }
+  GameObject* parapet =
+      MeshPiece(b->transform(), "Parapet",
+                meshes::TiledBox(Vec3(size.x + 0.3f, 0.5f, size.z + 0.3f), SceneryMerge::kBakeCell),
+                Vec3(0, size.y * 0.5f + 0.25f, 0), color * 0.8f);
+  parapet->GetComponent<MeshRenderer>()->material = r->material;
+  parapet->GetComponent<MeshRenderer>()->material.color = color * 0.8f;
 }
 
 void SceneryBlocks::LampPost(Transform* parent, Vec3 position, float height, bool lit) {

@@ -44,6 +44,16 @@ TEST(FrostholmShapesTest, EveryFaceLooksOutwards) {
   auto wall = FrostholmShapes::Extrusion({{64, 0}, {67, 18}, {73, 18}, {73, 0}}, 90, 5);
   for (Vec3& p : wall->positions) p.z -= 69.25f;
   ExpectFacesOutward(*wall, 9, "extruded profile");
+  ExpectFacesOutward(*FrostholmShapes::Beam(Vec3(0), Vec3(0, 6, 0), 0.2f, 3), 3, "upright beam");
+  // A beam at a slant still runs from one end to the other, no thicker than asked.
+  const Vec3 a(1, 2, 3), b(4, 8, -2);
+  auto wire = FrostholmShapes::Beam(a, b, 0.1f, 3);
+  ASSERT_FALSE(wire->positions.empty());
+  for (Vec3 p : wire->positions) {
+    float t = glm::dot(p - a, b - a) / glm::dot(b - a, b - a);
+    EXPECT_NEAR(glm::length(p - (a + (b - a) * t)), 0.05f, 1e-4f);
+    EXPECT_TRUE(std::abs(t) < 1e-4f || std::abs(t - 1) < 1e-4f) << t;
+  }
 }
 
 TEST(FrostholmShapesTest, ALumpSplitsIntoRockAndTheSnowOnItsTop) {

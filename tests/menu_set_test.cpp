@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -40,7 +41,10 @@ TEST_F(MenuSetTest, EveryMenuScreenStandsItsWeaponOnTheBenchOfTheLitArmoury) {
        }},
       {"WeaponScreen_New", [this] { return At("WeaponPos"); }},
       {"Loadout", [this] { return At("WeaponLocation"); }},
+      // Again: a later build of a screen reuses its bake and must draw the same room.
+      {"MainMenu", [this] { return At("ShowcaseRifle"); }},
   };
+  std::map<std::string, std::pair<int, double>> firstVisit;  // merged meshes and the sum of their colours
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.scene);
     Enter(s.scene);
@@ -91,6 +95,14 @@ TEST_F(MenuSetTest, EveryMenuScreenStandsItsWeaponOnTheBenchOfTheLitArmoury) {
         EXPECT_NE(TextureLibrary::Get(r->material.texture), nullptr) << r->material.texture;
         surfaces.insert(r->material.texture);
       }
+    }
+    double light = 0;
+    for (MeshRenderer* r : set->GetComponentsInChildren<MeshRenderer>(false))
+      if (r->enabled() && r->material.unlit && r != pane)
+        for (const Vec4& c : r->mesh->colors) light += c.r + c.g + c.b;
+    if (auto [seen, first] = firstVisit.try_emplace(s.scene, merged, light); !first) {
+      EXPECT_EQ(merged, seen->second.first);
+      EXPECT_DOUBLE_EQ(light, seen->second.second);
     }
     EXPECT_GE(merged, 4);
     EXPECT_LE(merged, 48);  // some draw calls per surface, not one per piece

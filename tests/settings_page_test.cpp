@@ -129,10 +129,9 @@ TEST_F(SettingsPageTest, EachControlAppliesAtOnceAndIsWrittenToTheFile) {
 TEST_F(SettingsPageTest, ASizeFromTheFileOffTheListStepsToItsNeighbours) {
   // 1440x900 is no size of the list: the steps go to the sizes on either side of it.
   struct Case {
-    void (SettingsPageController::*step)();
+    bool up;
     int width, height;
-  } cases[] = {{&SettingsPageController::NextResolution, 1600, 900},
-               {&SettingsPageController::PreviousResolution, 1366, 768}};
+  } cases[] = {{true, 1600, 900}, {false, 1366, 768}};
   for (const Case& c : cases) {
     Config odd;
     odd.width = 1440;
@@ -140,7 +139,10 @@ TEST_F(SettingsPageTest, ASizeFromTheFileOffTheListStepsToItsNeighbours) {
     Config::SetCurrent(odd);
     OpenPage();
     ASSERT_NE(page, nullptr);
-    (page->*c.step)();
+    if (c.up)
+      page->NextResolution();
+    else
+      page->PreviousResolution();
     EXPECT_EQ(Config::Current().width, c.width);
     EXPECT_EQ(Config::Current().height, c.height);
   }

@@ -12,6 +12,9 @@ float RenderSettings::fogStart = 150;
 float RenderSettings::fogEnd = 900;
 Vec3 RenderSettings::skyTopColor{0.25f, 0.45f, 0.75f};
 Vec3 RenderSettings::skyHorizonColor{0.75f, 0.82f, 0.9f};
+bool RenderSettings::sunDisc = false;
+float RenderSettings::clouds = 0;
+bool RenderSettings::night = false;
 
 namespace {
 const ProcessState::Part kResetLook{[] { RenderSettings::Reset(); }};
@@ -25,6 +28,9 @@ void RenderSettings::Reset() {
   fogEnd = 900;
   skyTopColor = {0.25f, 0.45f, 0.75f};
   skyHorizonColor = {0.75f, 0.82f, 0.9f};
+  sunDisc = false;
+  clouds = 0;
+  night = false;
 }
 
 }  // namespace ls

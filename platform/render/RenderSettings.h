@@ -1,4 +1,4 @@
-// Scene-wide look: ambient light, fog and the sky gradient.
+// Scene-wide look: ambient light, fog, the sky gradient and what is in the sky.
 #pragma once
 
 #include "platform/engine/MathUtil.h"
@@ -15,6 +15,12 @@ struct RenderSettings {
   static Vec3 skyTopColor;
   static Vec3 skyHorizonColor;
   static void Reset();
+  // The sky's extras, off unless a scene asks for them: the disc of the sun where the scene's light
+  // comes from, clouds over `clouds` (0 to 1) of the sky, drifting in game time, and at `night` stars
+  // with a pale moon in the sun's place.
+  static bool sunDisc;
+  static float clouds;
+  static bool night;
 };
 
 }  // namespace ls

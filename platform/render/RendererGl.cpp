@@ -13,12 +13,16 @@
 #include "platform/engine/Runtime.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderProgramGl.h"
+#include "platform/render/SkyDome.h"
 #include "platform/render/WaterSurface.h"
 
 namespace ls {
 namespace {
 
 constexpr int kSkyRows = 24, kSkyCols = 16;
+// With clouds, whose edges need vertices closer together: cells of 40 by 30 pixels at 1280x720 (each
+// triangle costs llvmpipe a block of pixels or more, so finer grids soon cost more than they show).
+constexpr int kCloudSkyRows = 24, kCloudSkyCols = 32;
 // Below this the sky's gradient has reached its darkest colour, which the camera's clear paints.
 constexpr float kSkyFloor = -0.3f;
 // Queued triangles are handed to the rasterizer once this many have been submitted. llvmpipe only
@@ -93,14 +97,24 @@ void main() {
 }
 )";
 
-// The sky is a grid of quads across the screen with its colour worked out per vertex: the gradient
-// is smooth enough for that, and the fragments stay as cheap as they can be.
-const char* kSkyVs = R"(#version 330 core
+// The sky is a grid of quads across the screen with its colour worked out per vertex: the gradient, the
+// sun's wide glow and the soft clouds are smooth enough for that (with clouds the grid is finer, and the
+// cloud picture is read on the CPU at each corner), and the fragments stay on llvmpipe's cheapest path,
+// which a texture sample per fragment would leave. Only the stars at night are sampled per fragment.
+const char* kSkyVs = R"(
 layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;     // where the view meets the cloud plane (see DrawSky)
+layout(location = 2) in vec2 aCloud;  // how much cloud covers this point, and how lit it is
 uniform mat4 uInvViewProj;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform vec3 uSunDir;
+uniform vec3 uGlow;
+uniform vec3 uCloudLit;
+uniform vec3 uCloudShade;
 out vec3 vColor;
+out vec2 vUv;
+out float vFade;
 void main() {
   vec4 a = uInvViewProj * vec4(aPos, -1.0, 1.0);
   vec4 b = uInvViewProj * vec4(aPos, 1.0, 1.0);
@@ -109,14 +123,31 @@ void main() {
   vec3 below = uHorizon * 0.82;
   vColor = dir.y >= 0.0 ? mix(uHorizon, uTop, t) : mix(uHorizon, below, smoothstep(0.0, -0.3, dir.y));
   // kSkyFloor in the renderer must match the -0.3 above.
+  float s = max(dot(dir, uSunDir), 0.0);
+  float s2 = s * s, s8 = s2 * s2 * s2 * s2;
+  vColor += uGlow * (0.45 * s8 + 0.6 * s8 * s8 * s8 * s8) * smoothstep(-0.1, 0.05, dir.y);
+  vColor = mix(vColor, mix(uCloudShade, uCloudLit, aCloud.y), aCloud.x);
+  vUv = aUv;
+  vFade = smoothstep(0.01, 0.22, dir.y) * (1.0 - aCloud.x);
   gl_Position = vec4(aPos, 1.0, 1.0);
 }
 )";
 
-const char* kSkyFs = R"(#version 330 core
+const char* kSkyFs = R"(
 in vec3 vColor;
+in vec2 vUv;
+in float vFade;
+uniform sampler2D uStars;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+#ifdef STARS
+  // Low down the stars are lost in the glow over the town; the clouds hide them.
+  vec3 c = vColor + texture(uStars, vUv * 2.5).rgb * vFade * vFade * max(1.0 - 1.6 * vColor.r, 0.0);
+  fragColor = vec4(c, 1.0);
+#else
+  fragColor = vec4(vColor, 1.0);
+#endif
+}
 )";
 
 // Open water: three travelling waves lift the grid per vertex, and the light is worked out there too
@@ -130,6 +161,7 @@ uniform float uPhase;
 uniform vec3 uWave;  // height, length, ripple tile
 uniform vec3 uDeep;
 uniform vec3 uSkyColor;
+uniform vec3 uSkyTop;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -157,8 +189,10 @@ void main() {
   vec3 v = toEye / max(dist, 0.001);
   float facing = max(dot(n, v), 0.0);
   float fresnel = 0.05 + 0.95 * pow(1.0 - facing, 4.0);
-  vec3 body = uDeep * (uAmbient + 0.4 * uLightColor * max(dot(n, -uLightDir), 0.0));
-  vec3 c = mix(body, uSkyColor, fresnel * 0.8);
+  vec3 body = uDeep * (0.5 + uAmbient + 0.5 * uLightColor * max(dot(n, -uLightDir), 0.0));
+  // What it mirrors: the sky a little above the horizon, bluer the steeper the ripple tilts it up.
+  vec3 sky = mix(uSkyColor, uSkyTop, clamp(0.35 + 10.0 * (1.0 - n.y), 0.0, 1.0));
+  vec3 c = mix(body, sky, fresnel * 0.7);
   float spec = pow(max(dot(n, normalize(v - uLightDir)), 0.0), 48.0);
   float fog = uFog == 1 ? clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) : 0.0;
   vColor = mix(c, uFogColor, fog);
@@ -179,7 +213,7 @@ out vec4 fragColor;
 void main() {
   vec4 a = texture(uTex, vUv0), b = texture(uTex, vUv1);
   float swell = a.r + b.r - 1.0;
-  fragColor = vec4(vColor * (1.0 + 0.25 * swell) + vGlint * (0.15 + a.g * b.g * 6.0), 1.0);
+  fragColor = vec4(vColor * (1.0 + 0.4 * swell) + vGlint * (0.15 + a.g * b.g * 6.0), 1.0);
 }
 )";
 
@@ -258,10 +292,12 @@ struct RendererGl::Uniforms {
     GLint viewProj, tex, texScale, unlit, emission, lightDir, lightColor, ambient, camPos, fog, fogColor,
         fogRange;
   } mesh[2];  // untextured, textured
-  GLint skyInv, skyTop, skyHorizon;
+  struct Sky {
+    GLint inv, top, horizon, sunDir, glow, stars, cloudLit, cloudShade;
+  } sky[3];  // plain, clouds, clouds and stars
   struct Water {
-    GLint viewProj, model, phase, wave, deep, skyColor, lightDir, lightColor, ambient, camPos, fog, fogRange,
-        fogColor, tex;
+    GLint viewProj, model, phase, wave, deep, skyColor, skyTop, lightDir, lightColor, ambient, camPos, fog,
+        fogRange, fogColor, tex;
   } water;
   GLint quadRect, quadTex, quadColor;
   GLint cellsTex, cellsColor;
@@ -277,7 +313,8 @@ RendererGl::~RendererGl() {
   for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
   for (unsigned p : meshPrograms_)
     if (p) glDeleteProgram(p);
-  if (skyProgram_) glDeleteProgram(skyProgram_);
+  for (unsigned p : skyPrograms_)
+    if (p) glDeleteProgram(p);
   if (waterProgram_) glDeleteProgram(waterProgram_);
   if (quadProgram_) glDeleteProgram(quadProgram_);
   if (cellsProgram_) glDeleteProgram(cellsProgram_);
@@ -289,6 +326,7 @@ RendererGl::~RendererGl() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   for (GLuint id : instanceVbos_) glDeleteBuffers(1, &id);
   if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
+  if (skyIbo_) glDeleteBuffers(1, &skyIbo_);
 }
 
 bool RendererGl::Init(std::string* error) {
@@ -298,8 +336,14 @@ bool RendererGl::Init(std::string* error) {
         ShaderProgramGl::Link((head + kMeshVs).c_str(), (head + kMeshFs).c_str(), error);
     if (!meshPrograms_[textured]) return false;
   }
-  skyProgram_ = ShaderProgramGl::Link(kSkyVs, kSkyFs, error);
-  quadProgram_ = skyProgram_ ? ShaderProgramGl::Link(kQuadVs, kQuadFs, error) : 0;
+  for (int kind = 0; kind < 3; ++kind) {
+    std::string head = kind == 0   ? "#version 330 core\n"
+                       : kind == 1 ? "#version 330 core\n#define CLOUDS 1\n"
+                                   : "#version 330 core\n#define CLOUDS 1\n#define STARS 1\n";
+    skyPrograms_[kind] = ShaderProgramGl::Link((head + kSkyVs).c_str(), (head + kSkyFs).c_str(), error);
+    if (!skyPrograms_[kind]) return false;
+  }
+  quadProgram_ = ShaderProgramGl::Link(kQuadVs, kQuadFs, error);
   cellsProgram_ = quadProgram_ ? ShaderProgramGl::Link(kCellsVs, kQuadFs, error) : 0;
   waterProgram_ = cellsProgram_ ? ShaderProgramGl::Link(kWaterVs, kWaterFs, error) : 0;
   if (!waterProgram_) return false;
@@ -310,14 +354,16 @@ bool RendererGl::Init(std::string* error) {
                           U("uEmission"), U("uLightDir"), U("uLightColor"), U("uAmbient"),
                           U("uCamPos"),   U("uFog"),      U("uFogColor"),   U("uFogRange")};
   }
-  u_->skyInv = glGetUniformLocation(skyProgram_, "uInvViewProj");
-  u_->skyTop = glGetUniformLocation(skyProgram_, "uTop");
-  u_->skyHorizon = glGetUniformLocation(skyProgram_, "uHorizon");
+  for (int kind = 0; kind < 3; ++kind) {
+    auto S = [&](const char* n) { return glGetUniformLocation(skyPrograms_[kind], n); };
+    u_->sky[kind] = {S("uInvViewProj"), S("uTop"),   S("uHorizon"),  S("uSunDir"),
+                     S("uGlow"),        S("uStars"), S("uCloudLit"), S("uCloudShade")};
+  }
   {
     auto W = [&](const char* n) { return glGetUniformLocation(waterProgram_, n); };
-    u_->water = {W("uViewProj"), W("uModel"),    W("uPhase"),      W("uWave"),    W("uDeep"),
-                 W("uSkyColor"), W("uLightDir"), W("uLightColor"), W("uAmbient"), W("uCamPos"),
-                 W("uFog"),      W("uFogRange"), W("uFogColor"),   W("uTex")};
+    u_->water = {W("uViewProj"), W("uModel"),  W("uPhase"),    W("uWave"),       W("uDeep"),
+                 W("uSkyColor"), W("uSkyTop"), W("uLightDir"), W("uLightColor"), W("uAmbient"),
+                 W("uCamPos"),   W("uFog"),    W("uFogRange"), W("uFogColor"),   W("uTex")};
   }
   u_->quadRect = glGetUniformLocation(quadProgram_, "uRect");
   u_->quadTex = glGetUniformLocation(quadProgram_, "uTex");
@@ -338,9 +384,7 @@ bool RendererGl::Init(std::string* error) {
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(emptyVao_);
   glGenBuffers(1, &skyVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &skyIbo_);
   glBindVertexArray(0);
   const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &quadVao_);
@@ -742,7 +786,7 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
     stats_.instances += static_cast<int>(d.count);
   };
   if (cam->clearFlags == CameraClear::Skybox) {
-    DrawSky(glm::inverse(viewProj));
+    DrawSky(viewProj, light && light->enabled() ? SkyDome::TowardSun(lightDir) : Vec3(0), lightColor);
     glUseProgram(meshPrograms_[bound]);
   }
   for (size_t i = 0; i < opaqueDraws; ++i) drawBatch(draws[i]);
@@ -760,39 +804,128 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void RendererGl::DrawSky(const Mat4& invViewProj) {
+namespace {
+
+float Smooth(float from, float to, float x) {
+  float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// The red and green of a picture at `uv`, filtered between its four nearest texels, wrapping.
+Vec2 SampleRedGreen(const TextureImage& img, Vec2 uv) {
+  float x = (uv.x - std::floor(uv.x)) * img.width - 0.5f, y = (uv.y - std::floor(uv.y)) * img.height - 0.5f;
+  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  float fx = x - x0, fy = y - y0;
+  auto at = [&](int i, int j) {
+    i = (i % img.width + img.width) % img.width;
+    j = (j % img.height + img.height) % img.height;
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(j) * img.width + i) * 4];
+    return Vec2(p[0], p[1]) / 255.0f;
+  };
+  return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx),
+                  fy);
+}
+
+}  // namespace
+
+void RendererGl::DrawSky(const Mat4& viewProj, Vec3 towardSun, Vec3 sunColor) {
+  const Mat4 invViewProj = glm::inverse(viewProj);
+  const bool sun = RenderSettings::sunDisc && towardSun != Vec3(0);
+  const float cover = std::clamp(RenderSettings::clouds, 0.0f, 1.0f);
+  const TextureImage* clouds = cover > 0 ? TextureLibrary::Get("sky_clouds") : nullptr;
+  const int kind = RenderSettings::night ? 2 : clouds ? 1 : 0;
   // A grid over the screen; a cell whose corners all look below kSkyFloor would be drawn in the
   // clear's colour, so it is left out. The sky goes first, under everything, with no depth test and
   // no blending: llvmpipe then shades it on its cheapest path, which costs less than testing each
   // sky fragment against what was drawn before it.
-  auto up = [&](float x, float y) {
-    Vec4 a = invViewProj * Vec4(x, y, -1, 1), b = invViewProj * Vec4(x, y, 1, 1);
-    return glm::normalize(Vec3(b) / b.w - Vec3(a) / a.w).y;
+  const int rows = clouds ? kCloudSkyRows : kSkyRows, cols = clouds ? kCloudSkyCols : kSkyCols;
+  // The clouds drift with game time, so they stand still while the game is paused; where the sun
+  // stands picks each scene's own part of the cloud picture.
+  const float drift = static_cast<float>(std::fmod(Time::timeAsDouble() * 0.0015, 1.0));
+  const Vec2 offset(drift + towardSun.x * 3.1f, drift * 0.4f + towardSun.z * 1.7f);
+  // More cover lowers the thickness at which a cloud begins.
+  const float from = 0.72f - 0.42f * cover;
+  struct Corner {
+    float x, y, u, v, cloud, lit;
   };
-  float dirY[kSkyRows + 1][kSkyCols + 1];
-  for (int i = 0; i <= kSkyRows; ++i)
-    for (int j = 0; j <= kSkyCols; ++j) dirY[i][j] = up(-1 + 2.0f * j / kSkyCols, -1 + 2.0f * i / kSkyRows);
-  std::vector<float> tris;
-  for (int i = 0; i < kSkyRows; ++i)
-    for (int j = 0; j < kSkyCols; ++j) {
-      float top = std::max({dirY[i][j], dirY[i][j + 1], dirY[i + 1][j], dirY[i + 1][j + 1]});
-      if (top < kSkyFloor - 0.005f) continue;  // a margin for the GPU's rounding
-      float x0 = -1 + 2.0f * j / kSkyCols, x1 = -1 + 2.0f * (j + 1) / kSkyCols;
-      float y0 = -1 + 2.0f * i / kSkyRows, y1 = -1 + 2.0f * (i + 1) / kSkyRows;
-      tris.insert(tris.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+  std::vector<Corner> corners(static_cast<size_t>((rows + 1) * (cols + 1)));
+  std::vector<float> dirY(corners.size());
+  for (int i = 0; i <= rows; ++i)
+    for (int j = 0; j <= cols; ++j) {
+      float x = -1 + 2.0f * j / cols, y = -1 + 2.0f * i / rows;
+      Vec4 a = invViewProj * Vec4(x, y, -1, 1), b = invViewProj * Vec4(x, y, 1, 1);
+      Vec3 dir = glm::normalize(Vec3(b) / b.w - Vec3(a) / a.w);
+      // Where the view meets a plane high over the place; the added 0.12 keeps the horizon finite.
+      Vec2 uv = Vec2(dir.x, dir.z) / (std::max(dir.y, 0.0f) + 0.12f) * 0.3f + offset;
+      size_t k = static_cast<size_t>(i * (cols + 1) + j);
+      Corner& c = corners[k];
+      c = {x, y, uv.x, uv.y, 0, 0};
+      if (clouds && dir.y > 0.01f) {
+        Vec2 t = SampleRedGreen(*clouds, uv);
+        c.cloud = Smooth(from, from + 0.16f, t.x) * Smooth(0.01f, 0.22f, dir.y);
+        c.lit = t.y;
+      }
+      dirY[k] = dir.y;
     }
-  if (tris.empty()) return;
+  std::vector<uint32_t> cells;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < cols; ++j) {
+      uint32_t a = static_cast<uint32_t>(i * (cols + 1) + j), b = a + 1, c = a + cols + 1, d = c + 1;
+      float top = std::max({dirY[a], dirY[b], dirY[c], dirY[d]});
+      if (top < kSkyFloor - 0.005f) continue;  // a margin for the GPU's rounding
+      cells.insert(cells.end(), {a, b, d, a, d, c});
+    }
+  if (cells.empty()) return;
+  glBindVertexArray(emptyVao_);
   glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-  glBufferData(GL_ARRAY_BUFFER, tris.size() * sizeof(float), tris.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, cells.size() * sizeof(uint32_t), cells.data(), GL_STREAM_DRAW);
+  for (int attr = 0; attr < 3; ++attr) {
+    glEnableVertexAttribArray(attr);
+    glVertexAttribPointer(attr, 2, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                          reinterpret_cast<void*>(attr * 2 * sizeof(float)));
+  }
   glDisable(GL_CULL_FACE);
-  glUseProgram(skyProgram_);
-  glUniformMatrix4fv(u_->skyInv, 1, GL_FALSE, glm::value_ptr(invViewProj));
-  glUniform3fv(u_->skyTop, 1, glm::value_ptr(RenderSettings::skyTopColor));
-  glUniform3fv(u_->skyHorizon, 1, glm::value_ptr(RenderSettings::skyHorizonColor));
+  const Uniforms::Sky& u = u_->sky[kind];
+  glUseProgram(skyPrograms_[kind]);
+  const Vec3 top = RenderSettings::skyTopColor, horizon = RenderSettings::skyHorizonColor;
+  glUniformMatrix4fv(u.inv, 1, GL_FALSE, glm::value_ptr(invViewProj));
+  glUniform3fv(u.top, 1, glm::value_ptr(top));
+  glUniform3fv(u.horizon, 1, glm::value_ptr(horizon));
+  glUniform3fv(u.sunDir, 1, glm::value_ptr(sun ? towardSun : Vec3(0, 1, 0)));
+  // The moon lights the haze round it far less than the sun.
+  Vec3 glow = sun ? sunColor * (RenderSettings::night ? 0.12f : 0.5f) : Vec3(0);
+  glUniform3fv(u.glow, 1, glm::value_ptr(glow));
+  // By day the clouds are the sky's horizon whitened and tinted by the sun; at night dim shapes that
+  // only hide the stars.
+  Vec3 lit = RenderSettings::night
+                 ? glm::mix(top, horizon, 0.4f)
+                 : glm::mix(horizon, Vec3(1), 0.6f) * (sun ? 0.85f + 0.15f * sunColor : Vec3(1));
+  Vec3 shade = RenderSettings::night ? top * 1.4f : glm::mix(top, horizon, 0.55f) * 0.92f;
+  glUniform3fv(u.cloudLit, 1, glm::value_ptr(lit));
+  glUniform3fv(u.cloudShade, 1, glm::value_ptr(shade));
+  if (kind == 2) {
+    glUniform1i(u.stars, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureId("sky_stars"));
+  }
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size() / 2));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cells.size()), GL_UNSIGNED_INT, nullptr);
+  // The disc goes over the sky and under everything else, blended only over its own few pixels.
+  Vec4 rect;
+  if (sun && SkyDome::DiscRect(viewProj, towardSun, RenderSettings::night ? 2.2f : 3.2f, &rect)) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(quadProgram_);
+    glUniform1i(u_->quadTex, 0);
+    glBindVertexArray(quadVao_);
+    Vec3 tint = RenderSettings::night ? Vec3(0.92f, 0.94f, 1.0f)
+                                      : glm::min(Vec3(1), glm::mix(Vec3(1), sunColor, 0.35f) * 1.15f);
+    DrawQuad(rect, TextureId("sun_disc"), Vec4(tint, 1));
+    glDisable(GL_BLEND);
+  }
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
 }
@@ -818,6 +951,7 @@ bool RendererGl::DrawWater(Camera* cam, const Mat4& viewProj, const Frustum& fru
       const Uniforms::Water& u = u_->water;
       glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
       glUniform3fv(u.skyColor, 1, glm::value_ptr(RenderSettings::skyHorizonColor));
+      glUniform3fv(u.skyTop, 1, glm::value_ptr(RenderSettings::skyTopColor));
       glUniform3fv(u.lightDir, 1, glm::value_ptr(lightDir));
       glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
       glUniform3fv(u.ambient, 1, glm::value_ptr(RenderSettings::ambientColor));

@@ -49,7 +49,9 @@ class RendererGl {
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
   // Depth-only cameras draw in their own slice of the depth range, in front of the earlier ones.
   void DrawCamera(Camera* cam, int width, int height);
-  void DrawSky(const Mat4& invViewProj);
+  // The sky behind everything `viewProj` sees: its gradient, the glow and disc of the sun toward
+  // `towardSun` (zero for none), clouds and stars as RenderSettings asks.
+  void DrawSky(const Mat4& viewProj, Vec3 towardSun, Vec3 sunColor);
   // Draws the scene's open water seen by `cam`; true when it drew any (and left its own program bound).
   bool DrawWater(Camera* cam, const Mat4& viewProj, const Frustum& frustum, Vec3 camPos, Vec3 lightDir,
                  Vec3 lightColor);
@@ -64,12 +66,13 @@ class RendererGl {
   float renderScale_ = 1;
   unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   int targetW_ = 0, targetH_ = 0;
-  unsigned meshPrograms_[2] = {0, 0}, skyProgram_ = 0, quadProgram_ = 0;  // untextured, textured
+  unsigned meshPrograms_[2] = {0, 0}, quadProgram_ = 0;  // untextured, textured
+  unsigned skyPrograms_[3] = {0, 0, 0};                  // plain, clouds, clouds and stars
   unsigned waterProgram_ = 0;
   unsigned cellsProgram_ = 0, cellsVao_ = 0, cellsVbo_ = 0;
   std::map<std::string, std::vector<uint8_t>> overlayCells_;  // per overlay picture, see DrawOverlayCells
   uint64_t overlayCellsGeneration_ = 0;
-  unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0;
+  unsigned emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0, skyVbo_ = 0, skyIbo_ = 0;
   std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::map<std::string, unsigned> textures_;
   uint64_t textureGeneration_ = 0;

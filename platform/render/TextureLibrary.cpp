@@ -268,6 +268,58 @@ std::map<std::string, Entry, std::less<>>& Table() {
         c[2] = 1;
       });
     });
+    // The clouds, seen on a plane high over the place: red is how thick they are (a scene's cover
+    // picks the threshold), green how lit, brighter on the side a little up-sun of each puff.
+    add("sky_clouds", [] {
+      auto thick = [](float u, float v) {
+        return 0.5f * Noise(u, v, 4, 181) + 0.3f * Noise(u, v, 8, 182) + 0.2f * Noise(u, v, 16, 183);
+      };
+      return Make(128, 128, [thick](float u, float v, float* c) {
+        float here = thick(u, v);
+        c[0] = here;
+        c[1] = std::clamp(0.6f + 6 * (here - thick(u + 0.02f, v + 0.02f)), 0.0f, 1.0f);
+        c[2] = 1;
+      });
+    });
+    // Stars: a few bright points, most faint, on black.
+    add("sky_stars", [] {
+      TextureImage img = Make(128, 128, [](float u, float v, float* c) {
+        float r = Rand(static_cast<int>(u * 128), static_cast<int>(v * 128), 191);
+        float k = r > 0.997f ? 0.95f : r > 0.99f ? 0.4f : 0.0f;
+        Shade(c, 0.9f, 0.93f, 1, k);
+      });
+      img.nearest = true;
+      return img;
+    });
+    // The sun's disc with a tight halo round it; the sky's own glow spreads wider.
+    add("sun_disc", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy) * 2;
+        float disc = std::clamp((0.42f - r) * 30, 0.0f, 1.0f);
+        float halo = std::pow(std::clamp(1 - r, 0.0f, 1.0f), 3.0f) * 0.45f;
+        c[3] = std::max(disc, halo);
+      });
+    });
+    // Mown grass for the practice range: stripes of the mower, tufts and bare patches.
+    surface("surface_grass", [] {
+      return Make(128, 128, [](float u, float v, float* c) {
+        float stripe = std::fmod(v * 4, 1.0f) < 0.5f ? 1.0f : 0.93f;
+        float tuft = Rand(static_cast<int>(u * 128), static_cast<int>(v * 128), 201);
+        float patch = Fbm(u, v, 202);
+        Shade(c, 1, 1, 0.95f, stripe * (0.8f + 0.14f * patch + 0.1f * tuft));
+      });
+    });
+    // A band of windows: dark panes with a sky-lit sheen between light mullions, two to a tile.
+    surface("surface_glazing", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        float fu = std::fmod(u * 2, 1.0f);
+        if (fu < 0.08f) return;  // the frame: the band's own colour
+        float sheen = 0.85f + 0.3f * Noise(u, v * 0.2f, 8, 211) - 0.2f * v;
+        c[0] = 0.3f * sheen;
+        c[1] = 0.38f * sheen;
+        c[2] = 0.52f * sheen;
+      });
+    });
     // One bay of a brick facade, a floor high and a window wide: the window's dark glass with a pale
     // sill and lintel, bricks around it. Rows run up the wall from the floor at v = 0.
     surface("surface_facade", [] {
@@ -289,6 +341,15 @@ std::map<std::string, Entry, std::less<>>& Table() {
           Shade(c, mortar ? 1.1f : 1, mortar ? 1.08f : 0.95f, mortar ? 1.02f : 0.92f,
                 mortar ? 0.85f + 0.1f * n : 0.8f + 0.12f * n + 0.1f * Rand(static_cast<int>(bu), row, 173));
         }
+      });
+    });
+    surface("surface_cloth", [] {
+      return Make(64, 64, [](float u, float v, float* c) {
+        // A coarse weave, a pale woven stripe near one edge and the dust of the street in its folds.
+        int x = static_cast<int>(u * 64), y = static_cast<int>(v * 64);
+        float weave = ((x + y) % 2 ? 0.94f : 1.0f) * (0.95f + 0.05f * Rand(x, y, 181));
+        float stripe = std::abs(v - 0.16f) < 0.04f ? 1.25f : 1.0f;
+        Shade(c, 1, 0.98f, 0.95f, weave * stripe * (0.86f + 0.14f * Fbm(u, v, 182)));
       });
     });
     return m;

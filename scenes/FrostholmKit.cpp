@@ -58,7 +58,7 @@ void FrostholmKit::Valley(Transform* world, uint32_t seed, float perch, const Si
   for (float side : {-1.0f, 1.0f})
     for (int i = 0; i < 13; ++i) {
       bool outer = i % 2;
-      Vec3 size(20 + rng.Random() * 4, outer ? 26 + rng.Random() * 18 : 14 + rng.Random() * 12,
+      Vec3 size(20 + rng.Random() * 4, outer ? 22 + rng.Random() * 14 : 12 + rng.Random() * 10,
                 20 + rng.Random() * 4);
       Vec3 foot(side * ((outer ? 53 : 43) + rng.Random() * 5), 0, -14 + i * 10.0f + rng.Random() * 4);
       uint32_t rockSeed = seed * 131 + i * 7 + (side > 0 ? 3 : 0);
@@ -67,14 +67,14 @@ void FrostholmKit::Valley(Transform* world, uint32_t seed, float perch, const Si
     }
   // Peaks beyond, most of their height under snow, fading into the haze.
   for (int i = 0; i < 6; ++i) {
-    Vec3 size(110 + rng.Random() * 50, 34 + rng.Random() * 26, 80 + rng.Random() * 30);
+    Vec3 size(110 + rng.Random() * 50, 28 + rng.Random() * 20, 80 + rng.Random() * 30);
     P::Rock(world, "Rock", Vec3(-200 + i * 80.0f + rng.Random() * 20, 0, 205 + rng.Random() * 35), size,
             seed * 17 + 100 + i, 0.36f);
   }
   for (float side : {-1.0f, 1.0f})
     for (int i = 0; i < 2; ++i)
       P::Rock(world, "Rock", Vec3(side * (140 + rng.Random() * 30), 0, 40 + i * 70.0f),
-              Vec3(90 + rng.Random() * 30, 45 + rng.Random() * 25, 80),
+              Vec3(90 + rng.Random() * 30, 36 + rng.Random() * 20, 80),
               seed * 23 + i * 2 + (side > 0 ? 1 : 0), 0.36f);
   // Pines on the valley floor, in the clear of every line, and a darker wood up the valley's end.
   for (int i = 0; i < 42; ++i) {

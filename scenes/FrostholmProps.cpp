@@ -99,16 +99,20 @@ GameObject* FrostholmProps::Pine(Transform* parent, Vec3 foot, float height, uin
   Piece(t, "Trunk", S::Cone(height * 0.045f, height * 0.03f, height * 0.3f, 4, false), Vec3(0), kBark,
         kSnowSurface);
   Vec4 needles = Vary(kNeedles, rng, 0.15f);
-  // Three tiers, each narrower and higher, with snow lying on the upper half of each.
+  // Three tiers, each narrower and higher, with snow lying on the upper half of each: the tiers one
+  // piece and their snow another, so the light's bake has two boxes to test rather than six.
+  auto crown = std::make_shared<Mesh>(), snow = std::make_shared<Mesh>();
+  crown->name = snow->name = "Cone";
   for (int i = 0; i < 3; ++i) {
     float base = height * (0.16f + 0.25f * i), tall = height * (0.44f - 0.04f * i);
     float radius = spread * (1 - 0.27f * i), turn = rng.Random();
-    Piece(t, "Needles", S::Cone(radius, 0, tall, 5, false, turn), Vec3(0, base, 0), needles * (1 + 0.06f * i),
-          kSnowSurface);
+    crown->Append(*S::Cone(radius, 0, tall, 5, false, turn), glm::translate(Mat4(1), Vec3(0, base, 0)));
     const float share = 0.5f;
-    Piece(t, "Snow", S::Cone(radius * share * 1.06f, 0, tall * share + 0.05f, 5, false, turn),
-          Vec3(0, base + tall * (1 - share) + 0.02f, 0), kSnow, kSnowSurface);
+    snow->Append(*S::Cone(radius * share * 1.06f, 0, tall * share + 0.05f, 5, false, turn),
+                 glm::translate(Mat4(1), Vec3(0, base + tall * (1 - share) + 0.02f, 0)));
   }
+  Piece(t, "Needles", crown, Vec3(0), needles, kSnowSurface);
+  Piece(t, "Snow", snow, Vec3(0), kSnow, kSnowSurface);
   // A round stops on the crown as on the trunk.
   Solid(pine, Vec3(spread * 1.2f, height, spread * 1.2f), Vec3(0, height * 0.5f, 0));
   return pine;

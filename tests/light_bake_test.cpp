@@ -129,6 +129,64 @@ TEST(LightBakerTest, WhatStandsTakesTheLightOfItsSpot) {
 }
 
 // A figure walks out of the sun into a pillar's shadow on a world that kept its baked light.
+// The ground-cell index must give the light every box would: the same scattered, turned and stacked
+// boxes (tiny, long and one larger than the rest put together), the same queries, with and without it.
+TEST(LightBakerTest, TheIndexGivesTheSameLightAsTestingEveryBox) {
+  LightBaker indexed, plain(false);
+  uint32_t state = 12345;
+  auto rnd = [&state] {  // a fixed sequence, so a failure repeats
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  };
+  auto add = [&](const Mat4& m, Vec3 lo, Vec3 hi) {
+    indexed.AddBox(m, lo, hi);
+    plain.AddBox(m, lo, hi);
+  };
+  for (int i = 0; i < 400; ++i) {
+    Vec3 at(rnd() * 300 - 150, rnd() * 20, rnd() * 300 - 150);
+    Vec3 half = i % 50 == 0 ? Vec3(rnd() * 40 + 10, 1, 0.3f)
+                            : Vec3(rnd() * 3 + 0.05f, rnd() * 6 + 0.05f, rnd() * 3 + 0.05f);
+    Mat4 m = glm::rotate(glm::translate(Mat4(1), at), rnd() * 6.3f, glm::normalize(Vec3(rnd(), 1, rnd())));
+    add(m, -half, half);
+  }
+  add(glm::scale(Mat4(1), Vec3(2, 1, 2)), Vec3(-300, -1, -300), Vec3(300, 0, 300));
+  const Vec3 suns[] = {glm::normalize(Vec3(1, -1, 0.3f)), glm::normalize(Vec3(-0.2f, -0.3f, -1)),
+                       Vec3(0, -1, 0), glm::normalize(Vec3(0.001f, -1, 0))};
+  LightBaker::Sky sky;
+  sky.sunColor = Vec3(1, 0.9f, 0.8f);
+  sky.lamps = {{Vec3(10, 4, 10), Vec3(1, 0.8f, 0.5f), 14}, {Vec3(-40, 6, 25), Vec3(0.5f, 0.6f, 1), 20}};
+  int shaded = 0, occluded = 0;
+  for (int i = 0; i < 3000; ++i) {
+    // Points over the boxes' ground and beyond it, normals every way.
+    Vec3 p(rnd() * 500 - 250, rnd() * 25 - 1, rnd() * 500 - 250);
+    Vec3 n = glm::normalize(Vec3(rnd() - 0.5f, rnd() - 0.3f, rnd() - 0.5f));
+    const Vec3& sun = suns[i % 4];
+    float a = indexed.SunVisibility(p, n, sun), b = plain.SunVisibility(p, n, sun);
+    ASSERT_EQ(a, b) << "sun at point " << i;
+    float oa = indexed.Occlusion(p, n), ob = plain.Occlusion(p, n);
+    ASSERT_EQ(oa, ob) << "occlusion at point " << i;
+    shaded += a == 0;
+    occluded += oa > 0;
+  }
+  // Both ways round are seen, or the comparison would say little.
+  EXPECT_GT(shaded, 30);
+  EXPECT_GT(occluded, 100);
+  Mesh m1, m2;
+  for (int i = 0; i < 2000; ++i) {
+    m1.positions.push_back(Vec3(rnd() * 200 - 100, rnd() * 10, rnd() * 200 - 100));
+    m1.normals.push_back(glm::normalize(Vec3(rnd() - 0.5f, rnd(), rnd() - 0.5f)));
+  }
+  m2.positions = m1.positions;
+  m2.normals = m1.normals;
+  sky.sunDirection = suns[0];
+  indexed.Bake(m1, sky);
+  plain.Bake(m2, sky);
+  ASSERT_EQ(m1.colors.size(), m2.colors.size());
+  EXPECT_EQ(std::memcmp(m1.colors.data(), m2.colors.data(), m1.colors.size() * sizeof(Vec4)), 0);
+  for (Vec3 p : {Vec3(0, 0, 0), Vec3(10, 1, 12), Vec3(-40, 0, 24), Vec3(400, 0, 400)})
+    EXPECT_EQ(indexed.TintAt(p, sky), plain.TintAt(p, sky));
+}
+
 class StandingLightTest : public GameFixture {
  protected:
   void SetUp() override {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/render/Mesh.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 // Where a ray leaves a surface: a little off it, so it does not strike the surface it starts on.
 constexpr float kLift = 0.04f;
+// How much wider than a box's bounding circle the ground cells that list it reach.
+constexpr float kIndexSlack = 0.05f;
 
 // Directions around the normal (z up here) for occlusion: a ring low down, where walls and the ground
 // close in, and a ring higher up under overhangs. Fixed, so every bake is the same.
@@ -41,7 +44,88 @@ void LightBaker::AddBox(const Mat4& localToWorld, Vec3 min, Vec3 max) {
   float scale = std::max({glm::length(Vec3(localToWorld[0])), glm::length(Vec3(localToWorld[1])),
                           glm::length(Vec3(localToWorld[2]))});
   b.radius = glm::length(max - min) * 0.5f * scale;
+  b.worldMin = Vec3(std::numeric_limits<float>::max());
+  b.worldMax = -b.worldMin;
+  for (int c = 0; c < 8; ++c) {
+    Vec3 corner((c & 1) ? max.x : min.x, (c & 2) ? max.y : min.y, (c & 4) ? max.z : min.z);
+    Vec3 w = Vec3(localToWorld * Vec4(corner, 1));
+    b.worldMin = glm::min(b.worldMin, w);
+    b.worldMax = glm::max(b.worldMax, w);
+  }
+  b.worldMin -= Vec3(kIndexSlack);
+  b.worldMax += Vec3(kIndexSlack);
   boxes_.push_back(b);
+  indexReady_ = false;
+}
+
+void LightBaker::BuildIndex() const {
+  indexReady_ = true;
+  cells_.clear();
+  cellsX_ = cellsZ_ = 0;
+  if (boxes_.empty()) return;
+  float x0 = boxes_[0].center.x, x1 = x0, z0 = boxes_[0].center.z, z1 = z0;
+  for (const Box& b : boxes_) {
+    x0 = std::min(x0, b.center.x - b.radius);
+    x1 = std::max(x1, b.center.x + b.radius);
+    z0 = std::min(z0, b.center.z - b.radius);
+    z1 = std::max(z1, b.center.z + b.radius);
+  }
+  // Cells of 4 m or more, at most 256 a side: a place of a few hundred metres fits in a few MB.
+  cellSize_ = std::max({4.0f, (x1 - x0) / 256, (z1 - z0) / 256});
+  originX_ = x0;
+  originZ_ = z0;
+  cellsX_ = static_cast<int>((x1 - x0) / cellSize_) + 1;
+  cellsZ_ = static_cast<int>((z1 - z0) / cellSize_) + 1;
+  cells_.assign(static_cast<size_t>(cellsX_) * cellsZ_, {});
+  seen_.assign(boxes_.size(), 0);
+  query_ = 0;
+  for (uint32_t i = 0; i < boxes_.size(); ++i) {
+    const Box& b = boxes_[i];
+    // A little wider than the circle, so rounding at a cell's edge never loses a box.
+    float r = b.radius + kIndexSlack;
+    int ix0 = std::clamp(static_cast<int>((b.center.x - r - originX_) / cellSize_), 0, cellsX_ - 1);
+    int ix1 = std::clamp(static_cast<int>((b.center.x + r - originX_) / cellSize_), 0, cellsX_ - 1);
+    int iz0 = std::clamp(static_cast<int>((b.center.z - r - originZ_) / cellSize_), 0, cellsZ_ - 1);
+    int iz1 = std::clamp(static_cast<int>((b.center.z + r - originZ_) / cellSize_), 0, cellsZ_ - 1);
+    for (int iz = iz0; iz <= iz1; ++iz)
+      for (int ix = ix0; ix <= ix1; ++ix) cells_[static_cast<size_t>(iz) * cellsX_ + ix].push_back(i);
+  }
+}
+
+template <typename Visit>
+bool LightBaker::ForCellsAlong(Vec3 from, Vec3 to, float widen, Visit&& visit) const {
+  if (!indexReady_) BuildIndex();
+  if (cells_.empty()) return false;
+  if (++query_ == 0) {  // wrapped round: forget every mark
+    std::fill(seen_.begin(), seen_.end(), 0);
+    query_ = 1;
+  }
+  // Column by column of cells the footprint crosses, the rows it spans there (plus the widening).
+  float ax = from.x - originX_, az = from.z - originZ_, bx = to.x - originX_, bz = to.z - originZ_;
+  float lo = std::min(ax, bx) - widen, hi = std::max(ax, bx) + widen;
+  int ix0 = std::max(0, static_cast<int>(std::floor(lo / cellSize_)));
+  int ix1 = std::min(cellsX_ - 1, static_cast<int>(std::floor(hi / cellSize_)));
+  float dx = bx - ax, dz = bz - az;
+  for (int ix = ix0; ix <= ix1; ++ix) {
+    float cx0 = ix * cellSize_, cx1 = cx0 + cellSize_;
+    float za = az, zb = bz;
+    if (std::abs(dx) > 1e-6f) {
+      // Where the footprint's line is over this column (clipped to the segment).
+      float t0 = std::clamp((cx0 - widen - ax) / dx, 0.0f, 1.0f),
+            t1 = std::clamp((cx1 + widen - ax) / dx, 0.0f, 1.0f);
+      za = az + dz * t0;
+      zb = az + dz * t1;
+    }
+    int iz0 = std::max(0, static_cast<int>(std::floor((std::min(za, zb) - widen) / cellSize_)));
+    int iz1 = std::min(cellsZ_ - 1, static_cast<int>(std::floor((std::max(za, zb) + widen) / cellSize_)));
+    for (int iz = iz0; iz <= iz1; ++iz)
+      for (uint32_t i : cells_[static_cast<size_t>(iz) * cellsX_ + ix]) {
+        if (seen_[i] == query_) continue;
+        seen_[i] = query_;
+        if (visit(i)) return true;
+      }
+  }
+  return false;
 }
 
 float LightBaker::Hit(const Box& b, Vec3 from, Vec3 dir, float reach) const {
@@ -49,6 +133,21 @@ float LightBaker::Hit(const Box& b, Vec3 from, Vec3 dir, float reach) const {
   float t = std::clamp(glm::dot(b.center - from, dir), 0.0f, reach);
   Vec3 off = b.center - (from + dir * t);
   if (glm::dot(off, off) > b.radius * b.radius) return -1;
+  // Second refusal: the segment misses the placed box's (slightly widened) axis-aligned bounds.
+  {
+    float enter = 0, leave = reach;
+    for (int k = 0; k < 3; ++k) {
+      if (std::abs(dir[k]) < 1e-12f) {
+        if (from[k] < b.worldMin[k] || from[k] > b.worldMax[k]) return -1;
+        continue;
+      }
+      float t0 = (b.worldMin[k] - from[k]) / dir[k], t1 = (b.worldMax[k] - from[k]) / dir[k];
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+      if (enter > leave + kIndexSlack) return -1;
+    }
+  }
   Vec3 o = Vec3(b.toLocal * Vec4(from, 1));
   Vec3 d = Vec3(b.toLocal * Vec4(dir * reach, 0));  // along the segment, 0..1
   float enter = 0, leave = 1;
@@ -71,9 +170,15 @@ float LightBaker::Hit(const Box& b, Vec3 from, Vec3 dir, float reach) const {
 }
 
 bool LightBaker::Blocked(Vec3 from, Vec3 dir, float reach) const {
-  for (const Box& b : boxes_)
-    if (Hit(b, from, dir, reach) >= 0) return true;
-  return false;
+  if (!indexed_) {
+    for (const Box& b : boxes_)
+      if (Hit(b, from, dir, reach) >= 0) return true;
+    return false;
+  }
+  // A box the segment passes within its radius of lies, seen from above, within that radius of the
+  // segment's footprint, so it is filed in a cell the footprint crosses.
+  return ForCellsAlong(from, from + dir * reach, kIndexSlack,
+                       [&](uint32_t i) { return Hit(boxes_[i], from, dir, reach) >= 0; });
 }
 
 float LightBaker::SunVisibility(Vec3 point, Vec3 normal, Vec3 sunDirection) const {
@@ -89,8 +194,16 @@ float LightBaker::Occlusion(Vec3 point, Vec3 normal) const {
   Vec3 from = point + n * kLift;
   // Only boxes within reach of the point can occlude it.
   std::vector<const Box*> near;
-  for (const Box& b : boxes_)
-    if (glm::length(b.center - from) <= b.radius + kOcclusionRadius) near.push_back(&b);
+  if (indexed_) {
+    ForCellsAlong(from, from, kOcclusionRadius + kIndexSlack, [&](uint32_t i) {
+      const Box& b = boxes_[i];
+      if (glm::length(b.center - from) <= b.radius + kOcclusionRadius) near.push_back(&b);
+      return false;
+    });
+  } else {
+    for (const Box& b : boxes_)
+      if (glm::length(b.center - from) <= b.radius + kOcclusionRadius) near.push_back(&b);
+  }
   if (near.empty()) return 0;
   float sum = 0;
   for (const Vec3& a : kAround.dirs) {

@@ -2,6 +2,7 @@
 // into the vertex colours of static meshes, which then draw unlit and cost nothing per frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/MathUtil.h"
@@ -12,6 +13,11 @@ struct Mesh;
 
 class LightBaker {
  public:
+  // `indexed`: rays look only at the boxes filed in the ground cells they pass over. Off, every ray is
+  // tested against every box; both give the same light bit for bit (the index only skips boxes a
+  // ray's quick refusal would turn down), so the plain form is what the index is checked against.
+  explicit LightBaker(bool indexed = true) : indexed_(indexed) {}
+
   // A lamp that lights what it sees within `range` metres.
   struct Lamp {
     Vec3 position{0};
@@ -56,12 +62,30 @@ class LightBaker {
     Vec3 min, max;
     Vec3 center;
     float radius;
+    Vec3 worldMin, worldMax;  // the axis-aligned bounds of the placed box, a little wider
   };
   // The nearest entry distance of the ray into a box it starts outside of, within `reach`; negative
   // when it misses.
   float Hit(const Box& b, Vec3 from, Vec3 dir, float reach) const;
   bool Blocked(Vec3 from, Vec3 dir, float reach) const;
+  // Calls `visit(index)` for every box filed in a ground cell that the segment's footprint (widened
+  // by `widen` metres) crosses, once each, until it returns true.
+  // Returns whether a visit returned true.
+  template <typename Visit>
+  bool ForCellsAlong(Vec3 from, Vec3 to, float widen, Visit&& visit) const;
+  void BuildIndex() const;
+
   std::vector<Box> boxes_;
+  bool indexed_;
+  // The ground (x, z) cut into square cells, each listing the boxes whose bounding circle reaches it.
+  // Built on the first query after boxes were added: queries are not for concurrent use.
+  mutable bool indexReady_ = false;
+  mutable float cellSize_ = 4, originX_ = 0, originZ_ = 0;
+  mutable int cellsX_ = 0, cellsZ_ = 0;
+  mutable std::vector<std::vector<uint32_t>> cells_;
+  // Per box, the query that last visited it, so a box filed in many cells is tested once a query.
+  mutable std::vector<uint32_t> seen_;
+  mutable uint32_t query_ = 0;
 };
 
 }  // namespace ls

@@ -20,9 +20,9 @@ namespace ls {
 namespace {
 
 constexpr int kSkyRows = 24, kSkyCols = 16;
-// With clouds, whose edges need vertices closer together: cells of about 27 pixels at 1280x720 (each
+// With clouds, whose edges need vertices closer together: cells of 40 by 30 pixels at 1280x720 (each
 // triangle costs llvmpipe a block of pixels or more, so finer grids soon cost more than they show).
-constexpr int kCloudSkyRows = 27, kCloudSkyCols = 48;
+constexpr int kCloudSkyRows = 24, kCloudSkyCols = 32;
 // Below this the sky's gradient has reached its darkest colour, which the camera's clear paints.
 constexpr float kSkyFloor = -0.3f;
 // Queued triangles are handed to the rasterizer once this many have been submitted. llvmpipe only

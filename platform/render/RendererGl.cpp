@@ -685,13 +685,16 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
             m.emission,
             m.doubleSided,
             glm::determinant(glm::mat3(model)) < 0};
+    // Distances from the mesh's bounds, not its origin: merged scenery sits at the world's origin
+    // whatever ground it covers. Opaque things sort by their nearest point, glass by its middle.
+    float toCenter = glm::length(center - camPos);
     if (m.transparent || m.color.w < 0.999f) {
       std::vector<float> one;
       instance(one, model, m.color);
-      transparent.emplace_back(glm::length(Vec3(model[3]) - camPos), key, std::move(one));
+      transparent.emplace_back(toCenter, key, std::move(one));
     } else {
       Batch& b = batches[key];
-      float d = glm::length(Vec3(model[3]) - camPos);
+      float d = std::max(toCenter - g->radius * scale, 0.0f);
       b.nearest = std::min(b.nearest, d);
       b.items.emplace_back(d, model);
       b.colors.push_back(m.color);

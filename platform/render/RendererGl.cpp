@@ -193,10 +193,10 @@ void main() {
   // What it mirrors: the sky a little above the horizon, bluer the steeper the ripple tilts it up.
   vec3 sky = mix(uSkyColor, uSkyTop, clamp(0.35 + 10.0 * (1.0 - n.y), 0.0, 1.0));
   vec3 c = mix(body, sky, fresnel * 0.7);
-  float spec = pow(max(dot(n, normalize(v - uLightDir)), 0.0), 48.0);
+  float shine = pow(max(dot(n, normalize(v - uLightDir)), 0.0), 48.0);
   float fog = uFog == 1 ? clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) : 0.0;
   vColor = mix(c, uFogColor, fog);
-  vGlint = uLightColor * spec * (1.0 - fog) * 3.0;
+  vGlint = uLightColor * shine * (1.0 - fog) * 3.0;
   vUv0 = w.xz / uWave.z + vec2(0.031, 0.019) * uPhase;
   vUv1 = vec2(w.x + w.z, w.z - w.x) / (uWave.z * 1.37) + vec2(-0.023, 0.029) * uPhase;
   gl_Position = uViewProj * w;

@@ -50,13 +50,8 @@ GameObject* Root(Transform* parent, const char* name, Vec3 position, float yaw) 
 
 GameObject* Piece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh, Vec3 position,
                   Vec4 color, Skin skin, float yaw = 0) {
-  GameObject* g = SceneryBlocks::MeshPiece(parent, name, std::move(mesh), position, color, yaw);
-  if (skin.surface) {
-    auto* r = g->GetComponent<MeshRenderer>();
-    r->material.texture = skin.surface;
-    r->material.textureScale = Vec2(1 / skin.tile);
-  }
-  return g;
+  return SceneryBlocks::MeshPiece(parent, name, std::move(mesh), position, color, yaw,
+                                  {skin.surface, skin.tile});
 }
 
 // A box of `size` centred at `position`.
@@ -65,11 +60,7 @@ GameObject* Box(Transform* parent, const std::string& name, Vec3 position, Vec3 
   return Piece(parent, name, meshes::TiledBox(size, SceneryMerge::kBakeCell), position, color, skin, yaw);
 }
 
-void Solid(GameObject* g, Vec3 centre, Vec3 size) {
-  auto* box = g->AddComponent<BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter(centre);
-}
+void Solid(GameObject* g, Vec3 centre, Vec3 size) { SceneryBlocks::Solid(g, size, centre); }
 
 // The rotation taking the vertical onto `dir`.
 Quat UpTo(Vec3 dir) {

@@ -46,12 +46,7 @@ constexpr Surface kPainted = kSnowSurface;
 
 GameObject* Piece(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Vec3 at, Vec4 color,
                   Surface surface, float yaw = 0) {
-  GameObject* g = K::MeshPiece(parent, name, std::move(mesh), at, color, yaw);
-  if (!surface.texture) return g;
-  auto* r = g->GetComponent<MeshRenderer>();
-  r->material.texture = surface.texture;
-  r->material.textureScale = Vec2(1 / surface.tile);
-  return g;
+  return K::MeshPiece(parent, name, std::move(mesh), at, color, yaw, {surface.texture, surface.tile});
 }
 
 // A box of `size` centred at `at`, split for baked light.
@@ -60,11 +55,7 @@ GameObject* Slab(Transform* parent, const char* name, Vec3 at, Vec3 size, Vec4 c
   return Piece(parent, name, meshes::TiledBox(size, SceneryMerge::kBakeCell), at, color, surface, yaw);
 }
 
-void Solid(GameObject* g, Vec3 size, Vec3 center) {
-  auto* box = g->AddComponent<BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter(center);
-}
+void Solid(GameObject* g, Vec3 size, Vec3 center) { K::Solid(g, size, center); }
 
 // A colour a little lighter or darker, so no two of a kind look alike.
 Vec4 Vary(Vec4 c, Xorshift& rng, float amount) {

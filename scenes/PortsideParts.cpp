@@ -68,13 +68,8 @@ GameObject* PortsideParts::Root(Transform* parent, const char* name, Vec3 positi
 
 GameObject* PortsideParts::Piece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
                                  Vec3 position, Vec4 color, Skin skin, float yaw) {
-  GameObject* g = SceneryBlocks::MeshPiece(parent, name, std::move(mesh), position, color, yaw);
-  if (skin.surface) {
-    auto* r = g->GetComponent<MeshRenderer>();
-    r->material.texture = skin.surface;
-    r->material.textureScale = Vec2(1 / skin.tile);
-  }
-  return g;
+  return SceneryBlocks::MeshPiece(parent, name, std::move(mesh), position, color, yaw,
+                                  {skin.surface, skin.tile});
 }
 
 GameObject* PortsideParts::Box(Transform* parent, const std::string& name, Vec3 position, Vec3 size,

@@ -16,14 +16,29 @@
 namespace ls {
 
 GameObject* SceneryBlocks::MeshPiece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
-                                     Vec3 position, Vec4 color, float yaw) {
+                                     Vec3 position, Vec4 color, float yaw, Surface surface) {
   GameObject* g = GameObject::Create(name, parent);
   g->transform()->localPosition = position;
   g->transform()->localRotation = math::Euler(0, yaw, 0);
   auto* mr = g->AddComponent<MeshRenderer>();
   mr->mesh = std::move(mesh);
   mr->material.color = color;
+  if (surface.texture) {
+    mr->material.texture = surface.texture;
+    mr->material.textureScale = Vec2(1 / surface.tile);
+  }
   return g;
+}
+
+GameObject* SceneryBlocks::MeshPiece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                                     Vec3 position, Vec4 color, float yaw) {
+  return MeshPiece(parent, name, std::move(mesh), position, color, yaw, Surface{});
+}
+
+void SceneryBlocks::Solid(GameObject* piece, Vec3 size, Vec3 center) {
+  auto* box = piece->AddComponent<BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(center);
 }
 
 SceneryBlocks::Surface SceneryBlocks::SurfaceOf(const std::string& name) {

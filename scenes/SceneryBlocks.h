@@ -16,9 +16,19 @@ class Transform;
 
 class SceneryBlocks {
  public:
-  // A child of `parent` drawing `mesh` in a plain colour, turned `yaw` degrees about the vertical.
+  // The surface texture and its tile (metres) a piece wears; none draws the plain colour.
+  struct Surface {
+    const char* texture = nullptr;
+    float tile = 1;
+  };
+  // A child of `parent` drawing `mesh` in `color` (and `surface`, if any), turned `yaw` degrees about
+  // the vertical.
+  static GameObject* MeshPiece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                               Vec3 position, Vec4 color, float yaw, Surface surface);
   static GameObject* MeshPiece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
                                Vec3 position, Vec4 color, float yaw = 0);
+  // Gives `piece` a box collider of `size` centred at `center` in its own space.
+  static void Solid(GameObject* piece, Vec3 size, Vec3 center);
   static GameObject* Block(Transform* parent, const std::string& name, Vec3 position, Vec3 size, Vec4 color,
                            float yaw = 0, bool solid = true);
   static GameObject* Column(Transform* parent, const std::string& name, Vec3 position, float radius,
@@ -29,11 +39,7 @@ class SceneryBlocks {
   static void Tree(Transform* parent, Vec3 position, float height, Vec4 leaves);
   static void Building(Transform* parent, Vec3 position, Vec3 size, Vec4 color, float yaw = 0,
                        const char* surface = "surface_brick");
-  // The surface texture and its tile (metres) a block of this name wears; none for names not listed.
-  struct Surface {
-    const char* texture = nullptr;
-    float tile = 1;
-  };
+  // The surface a block of this name wears; none for names not listed.
   static Surface SurfaceOf(const std::string& name);
   // A street lamp `height` tall; when `lit`, its head glows and its light is baked into what is near.
   static void LampPost(Transform* parent, Vec3 position, float height, bool lit);

@@ -526,6 +526,14 @@ void RendererGl::Render(int windowWidth, int windowHeight) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   cameraIndex_ = 0;
+  // Under an overlay with opaque bars (the scope) only its square shows the 3D: the cameras draw
+  // there alone, a pixel wider each side so rounding at the bars' edges never leaves a gap.
+  shown_[0] = 0, shown_[1] = 0, shown_[2] = width, shown_[3] = height;
+  for (ScreenOverlay* o : FindObjectsOfType<ScreenOverlay>())
+    if (o->enabled() && o->preserveAspect && o->barColor.w >= 0.999f && width > height) {
+      shown_[0] = std::max(0, (width - height) / 2 - 1);
+      shown_[2] = std::min(width - shown_[0], height + 3);
+    }
   std::vector<Camera*> cams = Camera::AllInDrawOrder();
   // A camera that clears only the depth (the weapon camera over the world, a showcase over a menu)
   // draws in a nearer slice of the depth range instead: nothing an earlier camera wrote can then hide
@@ -569,7 +577,11 @@ void RendererGl::DrawCamera(Camera* cam, int width, int height) {
   int w = std::max(1, static_cast<int>(std::lround(vp.z * width)));
   int h = std::max(1, static_cast<int>(std::lround(vp.w * height)));
   glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
+  {
+    int x0 = std::max(x, shown_[0]), y0 = std::max(y, shown_[1]);
+    int x1 = std::min(x + w, shown_[0] + shown_[2]), y1 = std::min(y + h, shown_[1] + shown_[3]);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+  }
   glEnable(GL_SCISSOR_TEST);
   Mat4 view = cam->ViewMatrix();
   Mat4 proj = cam->ProjectionMatrix(static_cast<float>(w) / h);

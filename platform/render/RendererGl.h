@@ -78,6 +78,8 @@ class RendererGl {
   uint64_t textureGeneration_ = 0;
   int64_t frame_ = 0;
   int cameraIndex_ = 0;
+  // The part of the screen the 3D can show: x, y, w, h in pixels (under an opaque overlay, its square).
+  int shown_[4] = {0, 0, 0, 0};
   size_t pendingTriangles_ = 0;
   std::vector<unsigned> instanceVbos_;  // one per camera drawn in a frame
   Stats stats_;

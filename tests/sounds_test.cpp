@@ -133,6 +133,7 @@ TEST_F(SoundsTest, EveryWeaponCitySurfaceHasItsOwnAudibleClip) {
               {"Crate", "", false, "Dustvale", "impact_wood"},
               {"Trunk", "Tree", false, "Frostholm", "impact_wood"},
               {"Windows", "Building", false, "Portside", "impact_stone"},
+              {"CarBody", "Car", false, "Portside", "impact_metal"},
               {"Water", "", false, "Portside", "impact_water"},
               {"Ground", "", false, "Frostholm", "impact_snow"},
               {"Ground", "", false, "Dustvale", "impact_dirt"},

@@ -39,6 +39,7 @@ constexpr Surface kSurfaces[] = {
     {"house", "impact_stone"},   {"warehouse", "impact_stone"}, {"perch", "impact_stone"},
     {"quay", "impact_stone"},    {"road", "impact_stone"},      {"street", "impact_stone"},
     {"station", "impact_stone"}, {"tower", "impact_stone"},     {"bridge", "impact_metal"},
+    {"car", "impact_metal"},
 };
 
 Vec3 Listener() {

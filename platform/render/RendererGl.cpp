@@ -528,9 +528,12 @@ void RendererGl::Render(int windowWidth, int windowHeight) {
   cameraIndex_ = 0;
   // Under an overlay with opaque bars (the scope) only its square shows the 3D: the cameras draw
   // there alone, a pixel wider each side so rounding at the bars' edges never leaves a gap.
+  // The enabled overlays are found once a frame, for this and for drawing them after the cameras.
+  std::vector<ScreenOverlay*> overlays = FindObjectsOfType<ScreenOverlay>();
+  std::erase_if(overlays, [](ScreenOverlay* o) { return !o->enabled(); });
   shown_[0] = 0, shown_[1] = 0, shown_[2] = width, shown_[3] = height;
-  for (ScreenOverlay* o : FindObjectsOfType<ScreenOverlay>())
-    if (o->enabled() && o->preserveAspect && o->barColor.w >= 0.999f && width > height) {
+  for (ScreenOverlay* o : overlays)
+    if (o->preserveAspect && o->barColor.w >= 0.999f && width > height) {
       shown_[0] = std::max(0, (width - height) / 2 - 1);
       shown_[2] = std::min(width - shown_[0], height + 3);
     }
@@ -551,7 +554,7 @@ void RendererGl::Render(int windowWidth, int windowHeight) {
   }
   glDepthRange(0, 1);
   glDisable(GL_CULL_FACE);
-  DrawOverlays(width, height);
+  DrawOverlays(std::move(overlays), width, height);
   // Meshes nobody drew for a while are let go.
   for (auto it = meshes_.begin(); it != meshes_.end();)
     it = (it->second->source.expired() || frame_ - it->second->lastUsed > 600) ? meshes_.erase(it)
@@ -1004,9 +1007,7 @@ void RendererGl::DrawQuad(Vec4 r, unsigned texture, Vec4 color) {
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-void RendererGl::DrawOverlays(int width, int height) {
-  auto overlays = FindObjectsOfType<ScreenOverlay>();
-  std::erase_if(overlays, [](ScreenOverlay* o) { return !o->enabled(); });
+void RendererGl::DrawOverlays(std::vector<ScreenOverlay*> overlays, int width, int height) {
   if (overlays.empty()) return;
   std::stable_sort(overlays.begin(), overlays.end(), [](auto* a, auto* b) { return a->order < b->order; });
   glViewport(0, 0, width, height);

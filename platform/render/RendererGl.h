@@ -14,6 +14,7 @@ namespace ls {
 
 struct Mesh;
 class Camera;
+class ScreenOverlay;
 
 class RendererGl {
  public:
@@ -55,7 +56,8 @@ class RendererGl {
   // Draws the scene's open water seen by `cam`; true when it drew any (and left its own program bound).
   bool DrawWater(Camera* cam, const Mat4& viewProj, const Frustum& frustum, Vec3 camPos, Vec3 lightDir,
                  Vec3 lightColor);
-  void DrawOverlays(int width, int height);
+  // Draws the enabled `overlays` (found this frame) over everything, in their order.
+  void DrawOverlays(std::vector<ScreenOverlay*> overlays, int width, int height);
   void DrawQuad(Vec4 ndcRect, unsigned texture, Vec4 color);
   // Draws the overlay picture `name` over `ndcRect` in cells, leaving out its clear ones; false when
   // the picture cannot be cut so (then the caller draws the whole quad).
